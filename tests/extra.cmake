@@ -261,6 +261,18 @@ if(TARGET emu_tst_textFit)
     # One walk takes minutes on a loaded machine: past Qt Test's 5 minutes a function.
     set_tests_properties(emu_tst_textFit PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=1800000" TIMEOUT 1800)
+    # At a scale factor of 2 (a high-density screen): the pages of the walk
+    # and the long texts, in English and German.
+    add_test(NAME emu_tst_textFit_scale2
+             COMMAND emu_tst_textFit everyPageInEveryTheme:English/Black longTextsTakeTheRoomThereIs)
+    set_tests_properties(emu_tst_textFit_scale2 PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;ZELVIK_FIT_LANGUAGES=English,German;QTEST_FUNCTION_TIMEOUT=1800000"
+        TIMEOUT 1800)
+endif()
+# The keyboard-only walk at a scale factor of 2.
+if(TARGET emu_tst_keyboardOnly)
+    add_test(NAME emu_tst_keyboardOnly_scale2 COMMAND emu_tst_keyboardOnly)
+    set_tests_properties(emu_tst_keyboardOnly_scale2 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 endif()
 
 # Screen shots of the home page, the light tab and a key-function page in other
@@ -456,7 +468,7 @@ endforeach()
 set(_longTests emu_tst_firmwareUpgrade 130  emu_tst_replug 100  emu_tst_textContrast 60
                tst_singleInstance 50  emu_tst_onboard 50  emu_tst_textFit 40
                emu_tst_textFit_languages_1 25  emu_tst_textFit_languages_2 25
-               emu_tst_textFit_languages_3 25  emu_tst_textFit_languages_4 25
+               emu_tst_textFit_languages_3 25  emu_tst_textFit_languages_4 25  emu_tst_textFit_scale2 30
                tst_pulseLoopbackCapture 25  tst_macroKill 25)
 while(_longTests)
     list(POP_FRONT _longTests _test _seconds)

@@ -39,6 +39,14 @@
 #include "tests/common/mainWindowWalk.h"
 #include "tests/common/textFit.h"
 
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventListItem.h"
+#include "ui/mainwidget/devicePage/keyFunction/DCustomEventWidget.h"
+#include "ui/mainwidget/devicePage/mouse/DMousePage.h"
+#include "ui/mainwidget/devicePage/profileController.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "core/xmlInterface.h"
+
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QtTest>
@@ -54,6 +62,8 @@ private slots:
     void everyPageInEveryTheme();
     void dialogsAndPanels_data() { everyPageInEveryTheme_data(); }
     void dialogsAndPanels();
+    void longTextsTakeTheRoomThereIs_data();
+    void longTextsTakeTheRoomThereIs();
     void countChecked();
 
 private:
@@ -69,6 +79,11 @@ private:
     void shot(const QString &where, QWidget *window) const;
     void toasts(CbNotice *notice, QWidget *owner, const char *context, const QStringList &texts,
                 QList<textFit::offender> *all);
+    void bindLongFunctions(int device, const QList<QByteArrayList> &bindings);
+    QList<textFit::offender> chipsCut();
+    QList<textFit::offender> mouseCaptionsCut();
+    QList<textFit::offender> onboardHelpCovers();
+    QList<textFit::offender> buttonTextsAtTheirEdges();
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -364,6 +379,223 @@ void tst_TextFit::dialogsAndPanels()
     QVERIFY2(all.isEmpty(), qPrintable(textFit::report(all)));
 }
 
+// Binds keys of the device's current profile: each entry is key code, key
+// caption, operate type, mode and value, as the profile stores them; the
+// user's macro file holds macro 1, "Macro1". The pages shown are told.
+void tst_TextFit::bindLongFunctions(int device, const QList<QByteArrayList> &bindings)
+{
+    showDevice(device);
+    xmlInterface *store = page()->shownModel()->store();
+    const QByteArray file = page()->shownModel()->profileFilePath();
+    const QByteArray profile = QByteArray::number(page()->shownModel()->currentProfileIndex());
+    QVERIFY(store && !file.isEmpty());
+    const QByteArray macros =
+        QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
+    auto macro = std::make_unique<macroNameInfo>();
+    store->readMacroInfo(macros.constData(), "1", macro.get());
+    if (QByteArray(macro->name) != "Macro1")
+        QVERIFY(store->addMacro(macros.constData(), "1", "Macro1"));
+    for (const QByteArrayList &b : bindings) {
+        if (store->hasKeyBinding(file.constData(), profile.constData(), b.at(0).constData()))
+            QVERIFY(store->deleteKeyBinding(file.constData(), profile.constData(), b.at(0).constData()));
+        QVERIFY(store->addKeyBinding(file.constData(), profile.constData(), b.at(0).constData(), b.at(1).constData(),
+                                     b.at(2).constData(), "1", b.at(3).constData(), b.at(4).constData()));
+    }
+    page()->profiles()->onKeyBindingsChangedElsewhere();
+}
+
+// The custom-event list's chips whose description is cut or wider than its
+// box (the whole description is the chip's tool tip when cut).
+QList<textFit::offender> tst_TextFit::chipsCut()
+{
+    QList<textFit::offender> out;
+    const QList<DCustomEventListItem *> chips = page()->findChild<DCustomEventWidget *>()->items();
+    for (DCustomEventListItem *chip : chips) {
+        auto *label = chip->findChild<QLabel *>(QStringLiteral("label_CustomEvent"));
+        const QString whole = chip->descriptionToolTip().isEmpty() ? chip->descriptionText() : chip->descriptionToolTip();
+        const QSize needed = QFontMetrics(label->font()).size(0, whole);
+        const QSize room = textFit::detail::textInSight(label, label->contentsRect(), needed, label->alignment()).size();
+        if (chip->descriptionText() != whole || textFit::detail::tooBig(needed, room))
+            out.append({QStringLiteral("chip of key %1").arg(chip->keyName()), whole, needed, room,
+                        textFit::detail::fontText(label->font())});
+    }
+    return out;
+}
+
+// The mouse's button captions that are cut (the caption's tool tip holds its
+// whole text) or wider than their buttons.
+QList<textFit::offender> tst_TextFit::mouseCaptionsCut()
+{
+    QList<textFit::offender> out;
+    DMousePage *mouse = page()->findChild<DMousePage *>();
+    for (int i = 1; i < 6; ++i) {
+        QPushButton *caption = mouse->captionButton(i);
+        if (!caption->isVisible())
+            continue;
+        const QString whole = caption->toolTip().section(QLatin1Char('\n'), 0, 0);
+        const QString shown = caption->text();
+        const QSize needed = QFontMetrics(caption->font()).size(0, shown);
+        const QSize room = textFit::detail::textInSight(caption, caption->rect(), needed, Qt::AlignCenter).size();
+        // A line breaks at a blank or after a "name:" lead.
+        const auto words = [](QString t) { return t.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')); };
+        if (words(shown) != words(whole) || textFit::detail::tooBig(needed, room))
+            out.append({caption->objectName(), whole, QFontMetrics(caption->font()).size(0, whole), room,
+                        textFit::detail::fontText(caption->font())});
+    }
+    return out;
+}
+
+// The on-board help, shown from its button, over a control of the on-board
+// view (which the user then cannot see or reach with the pointer).
+QList<textFit::offender> tst_TextFit::onboardHelpCovers()
+{
+    QList<textFit::offender> out;
+    page()->onboard()->onCurIndexChangedSelMode(1);
+    QWidget *onboardView = page()->onboard()->onboardPage();
+    if (!onboardView)
+        return out;
+    if (!QTest::qWaitFor([onboardView] { return onboardView->isVisible(); })) {
+        out.append({QStringLiteral("on-board view"), QStringLiteral("not shown"), {}, {}, {}});
+        return out;
+    }
+    page()->showOnboardExplain();
+    QWidget *help = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("onboardExplainArrow") && w->isVisible())
+            help = w;
+    if (!help) {
+        out.append({QStringLiteral("onboardExplainArrow"), QStringLiteral("not shown"), {}, {}, {}});
+        return out;
+    }
+    textFit::detail::settle();
+    const QRect helpRect(help->mapToGlobal(QPoint(0, 0)), help->size());
+    for (const char *name : {"pushButton_Fn1Key", "pushButton_OnboardMoreOperate", "pushButton_OnboardConfigMoreOperate"}) {
+        auto *control = page()->findChild<QAbstractButton *>(QLatin1String(name));
+        if (!control || !control->isVisible())
+            continue;
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (helpRect.intersects(at))
+            out.append({QLatin1String(name), QStringLiteral("covered by the on-board help"), helpRect.size(), at.size(),
+                        QString()});
+    }
+    help->hide();
+    page()->onboard()->onCurIndexChangedSelMode(0);
+    return out;
+}
+
+// Whether a push button draws a box around its text (a border or a filled
+// background, by the nearest style sheet with a rule for push buttons):
+// its text then has edges to touch.
+static bool drawsABox(const QPushButton *b)
+{
+    for (const QWidget *w = b; w; w = w->parentWidget()) {
+        const QString sheet = w->styleSheet();
+        const int rule = sheet.indexOf(QLatin1String("QPushButton{"));
+        if (rule < 0)
+            continue;
+        const QString first = sheet.mid(rule, sheet.indexOf(QLatin1Char('}'), rule) - rule).remove(QLatin1Char(' '));
+        return first.contains(QLatin1String("background-color:rgb(")) || first.contains(QLatin1String("border:1px"));
+    }
+    return false;
+}
+
+// The push buttons drawn in a box whose text reaches within a few pixels of
+// their left or right edge, on every page of the walk (a text that touches
+// its box reads as cut).
+QList<textFit::offender> tst_TextFit::buttonTextsAtTheirEdges()
+{
+    const int kSpare = 3;   // pixels left free at each end of a button's text
+    QList<textFit::offender> out;
+    QSet<QString> seen;
+    mainWindowWalk walk(m_window, {m_kbd70, m_mouse});
+    walk.run([&](const QString &, QWidget *root) {
+        textFit::detail::settle();
+        const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
+        for (QPushButton *b : buttons) {
+            if (!b->isVisible() || b->text().isEmpty() || b->width() <= 0 || !drawsABox(b))
+                continue;
+            const int needed = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()).width();
+            const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int room = b->width() - iconRoom;
+            if (needed + 2 * kSpare <= room)
+                continue;
+            const QString key = b->objectName() + b->text();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            out.append({textFit::detail::pathOf(b, m_window), b->text(), QSize(needed + 2 * kSpare, 0), QSize(room, 0),
+                        textFit::detail::fontText(b->font())});
+        }
+    });
+    return out;
+}
+
+void tst_TextFit::longTextsTakeTheRoomThereIs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("where");
+    // The languages of ZELVIK_FIT_LANGUAGES, else English and three whose
+    // texts run long.
+    QStringList languages = qEnvironmentVariable("ZELVIK_FIT_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (languages.isEmpty())
+        languages = QStringList{QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Russian"),
+                                QStringLiteral("Polish")};
+    for (const QString &language : qAsConst(languages))
+        for (const char *where : {"key chips", "mouse captions", "on-board help", "button edges"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(language.trimmed(), QLatin1String(where))))
+                << language.trimmed() << QString::fromLatin1(where);
+}
+
+// Long functions on keys and mouse buttons are shown whole where the page
+// has the room (widths that follow the text, or a second line), at the
+// smallest window size; the on-board help leaves the view's buttons in sight.
+void tst_TextFit::longTextsTakeTheRoomThereIs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, where);
+    bool known = false;
+    const int id = QMetaEnum::fromType<QtLinguist::Language>().keyToValue(language.toLatin1().constData(), &known);
+    QVERIFY(known);
+    useLanguageAndTheme(id, 0);
+    QCOMPARE(m_window->size(), DMainWidget::minimumSizeFor(QSize(1920, 1080)));
+
+    QList<textFit::offender> cut;
+    if (where == QLatin1String("key chips")) {
+        // A combination of three keys, the right mouse button, a macro
+        // played while its key is held.
+        bindLongFunctions(m_kbd70, {{"4", "A", "2", "1", "3,4"}, {"5", "B", "4", "1", "2"}, {"6", "C", "1", "4", "1"}});
+        mainPage("pushButton_Device");
+        page()->buttonGroup(QStringLiteral("mainPage"))->button(0)->click();
+        QAbstractButton *list = page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_CustomList"));
+        QVERIFY(list);
+        list->click();
+        page()->profiles()->onKeyBindingsChangedElsewhere();
+        QTRY_VERIFY(page()->findChild<DCustomEventWidget *>()->items().size() >= 3);
+        textFit::detail::settle();
+        shot(QStringLiteral("key chips"), m_window);
+        cut = chipsCut();
+    } else if (where == QLatin1String("mouse captions")) {
+        bindLongFunctions(m_mouse, {{"32", "Dpi Loop", "1", "1", "1"}, {"16", "Forward_L", "1", "2", "1"},
+                                    {"2", "Right Click", "2", "1", "3,4"}, {"4", "Center Click", "4", "1", "2"}});
+        mainPage("pushButton_Device");
+        page()->buttonGroup(QStringLiteral("mainPage"))->button(0)->click();
+        QTRY_VERIFY(page()->findChild<DMousePage *>() && page()->findChild<DMousePage *>()->captionButton(1)->toolTip()
+                                                              .startsWith(QLatin1String("Macro1:")));
+        textFit::detail::settle();
+        shot(QStringLiteral("mouse captions"), m_window);
+        cut = mouseCaptionsCut();
+    } else if (where == QLatin1String("button edges")) {
+        cut = buttonTextsAtTheirEdges();
+    } else {
+        showDevice(m_kbd70);
+        mainPage("pushButton_Device");
+        cut = onboardHelpCovers();
+    }
+    mainPage("pushButton_Home");
+    if (!cut.isEmpty())
+        qWarning().noquote() << textFit::report(cut);
+    QVERIFY2(cut.isEmpty(), qPrintable(textFit::report(cut)));
+}
 
 // Every widget of the window has the same font in every theme (the themes
 // change colours and pictures): a text that fits in one theme fits in all.

@@ -41,6 +41,7 @@
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/keyboardReach.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/devicePage/devicePageKeyboardAccess.h"
 
 #include <QButtonGroup>
@@ -723,6 +724,9 @@ DMacroPage *DMainWidget::macroPage()
             &onboardController::refreshOnboardKeyLabels);
     connect(m_macroPage, &DMacroPage::sigHookKeyboardRecviveStream, m_devicePage, &DDevicePage::sigHookKeyboardRecviveStreamToDevice);
     m_macroPage->applyTheme();
+    // Its buttons and fields by Tab, with a focus ring; its rows as they come.
+    keyboardReach::reachAllUnderOnEveryShow(m_macroPage, &DCatchKeyAndMouseItem::isIconOnly);
+    focusRing::attachToAll(m_macroPage);
     return m_macroPage;
 }
 

@@ -53,6 +53,31 @@ void pressedByEnter(QAbstractButton *button)
     button->installEventFilter(enterPresses::instance());
 }
 
+// Reaches a page's controls again each time the page is shown.
+class reachOnShow : public QObject
+{
+public:
+    reachOnShow(QWidget *root, bool (*keep)(const QWidget *))
+        : QObject(root)
+        , m_root(root)
+        , m_keep(keep)
+    {
+        root->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_root && event->type() == QEvent::Show)
+            keyboardReach::reachAllUnder(m_root, m_keep);
+        return false;
+    }
+
+private:
+    QWidget *m_root;
+    bool (*m_keep)(const QWidget *);
+};
+
 } // namespace
 
 namespace keyboardReach {
@@ -94,6 +119,14 @@ void reachAllUnder(QWidget *root, bool (*keep)(const QWidget *))
         else
             pressedByEnter(button);
     }
+}
+
+void reachAllUnderOnEveryShow(QWidget *root, bool (*keep)(const QWidget *))
+{
+    if (!root)
+        return;
+    reachAllUnder(root, keep);
+    new reachOnShow(root, keep);
 }
 
 void leaveEntry(QWidget *entry, QWidget *next)

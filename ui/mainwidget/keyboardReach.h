@@ -23,6 +23,10 @@ void reach(const QList<QWidget *> &controls);
 // focus themselves, their controls do.
 void reachAllUnder(QWidget *root, bool (*keep)(const QWidget *) = nullptr);
 
+// reachAllUnder(root, keep) now and each time root is shown again, so that
+// the rows a page made meanwhile are reached too. root owns what watches it.
+void reachAllUnderOnEveryShow(QWidget *root, bool (*keep)(const QWidget *) = nullptr);
+
 // Takes the focus from an entry: on to `next` when the entry held it (so a
 // keyboard user leaving a field that takes every key goes on from there),
 // else the entry is only left.

@@ -77,6 +77,26 @@ fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qre
     return out;
 }
 
+QString inTwoLines(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics fm(font);
+    if (fm.horizontalAdvance(text) <= width)
+        return text;
+    // The last place to break at that leaves a first line that fits: a blank
+    // (which the break replaces) or the end of a "name:" lead.
+    for (int at = text.size() - 1; at > 0; --at) {
+        const QChar c = text.at(at);
+        const bool blank = c == QLatin1Char(' ');
+        if (!blank && c != QLatin1Char(':'))
+            continue;
+        const QString first = blank ? text.left(at) : text.left(at + 1);
+        if (first.trimmed().isEmpty() || fm.horizontalAdvance(first) > width)
+            continue;
+        return first + QLatin1Char('\n') + fm.elidedText(text.mid(at + 1), Qt::ElideRight, width);
+    }
+    return fm.elidedText(text, Qt::ElideRight, width);
+}
+
 QString withPathBreaks(const QString &text)
 {
     const QChar zeroWidthSpace(0x200B);

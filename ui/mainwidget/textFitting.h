@@ -26,6 +26,13 @@ fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qre
 // The size text needs in font: the widest line and the lines' height.
 QSize textSize(const QFont &font, const QString &text);
 
+// text in at most two lines of width pixels in font: whole on one line when it
+// fits, else broken at the last blank (which becomes the break) or after the
+// last ':' that lets the first line fit, the second line cut with an
+// ellipsis at the right when even it is too wide. A text without such a
+// place is cut on one line.
+QString inTwoLines(const QFont &font, const QString &text, int width);
+
 // text with a break opportunity (a zero-width space) after each '/' and
 // before each '.' that stand inside a word: a file path in a text broken at
 // word boundaries then wraps at its folders instead of running out of its

@@ -136,9 +136,12 @@ void tst_keyBindingText::chipAndTip()
                                 repeat.toUtf8().constData(), mode.toUtf8().constData(), value.toUtf8().constData()));
 
     // The chip, as the custom-event list shows it.
+    // At its narrowest: a chip there has its narrowest room.
     DCustomEventListPage list;
     list.setMacroFilePath(m_macros);
+    list.resize(DCustomEventListItem::kNarrowestWidth, 300);
     list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.rebuildList(&m_xml, m_profile.constData(), 1, m_names);
     QVERIFY(list.currentWidget());
     const QList<DCustomEventListItem *> chips = list.currentWidget()->items();
@@ -151,6 +154,8 @@ void tst_keyBindingText::chipAndTip()
     // What is shown fits the chip.
     const QFont chipFont = DCustomEventListItem::chipFont(DDataManager::getInstance()->getThemeColor());
     QVERIFY(QFontMetrics(chipFont).horizontalAdvance(shown) <= DCustomEventListItem::kDescriptionWidth);
+    QVERIFY(QFontMetrics(chipFont).horizontalAdvance(shown)
+            <= chips.first()->width() - DCustomEventListItem::kBesideDescription);
     if (tooLong && operateType != QLatin1String("8"))
         QVERIFY(shown != chip);
 

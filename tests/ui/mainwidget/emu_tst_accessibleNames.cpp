@@ -27,6 +27,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "tests/common/macroEventChosen.h"
 #include "core/xmlInterface.h"
 
 #include <QAccessible>
@@ -60,6 +61,7 @@ private slots:
     void noTwoFocusableControlsShareAName();
     void homeCardOpensByItsPressAction();
     void softKeyboardModifiersNamedBySide();
+    void directionButtonsNamedByTheirWay();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -73,6 +75,8 @@ private:
     // Names that two or more controls shown in the window (or in the open
     // dialog) share, among those the keyboard reaches.
     QStringList sharedNames(QWidget *root) const;
+    void openEffectPanel(const char *effectName, ColorWheelTool **panel);
+    void leaveEffectUnsaved(ColorWheelTool *panel);
     keyboardButCustom *key(int usage) const { return page()->currentKeyboardPage()->getKeyButtonMap().value(usage); }
 
     QTemporaryDir m_home;
@@ -430,24 +434,22 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName()
         QVERIFY(press(button("toolButton_RemapKey")));
         shared = sharedNames(m_window);
     } else if (where.startsWith(QLatin1String("toolButton_"))) {
-        QVERIFY(press(button("pushButton_Device")));
-        QVERIFY(press(button("pushButton_Led")));
-        QAbstractButton *effect = button(qPrintable(where));
-        QVERIFY(effect);
-        QTRY_VERIFY(effect->isVisible());
-        QVERIFY(press(effect));
-        auto *panel = page()->findChild<ColorWheelTool *>();
-        QVERIFY(panel);
-        QTRY_VERIFY(panel->isVisible());
+        ColorWheelTool *panel = nullptr;
+        openEffectPanel(qPrintable(where), &panel);
+        if (!panel)
+            return;
         shared = sharedNames(m_window);
-        // The effect is left unsaved: the next page asks nothing.
-        QVERIFY(press(panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))));
-        QTRY_VERIFY(!page()->lightTab()->isLightChanged());
-        QVERIFY(press(button("pushButton_Custom")));
+        leaveEffectUnsaved(panel);
     } else if (where == QLatin1String("macros")) {
         QVERIFY(press(button("pushButton_Macro")));
         QTRY_VERIFY(m_window->findChild<DMacroPage *>()->isVisible());
         shared = sharedNames(m_window);
+        // With an event chosen, its properties shown beside the insert's.
+        macroEventChosen::show(m_window, page()->shownModel()->store());
+        if (QTest::currentTestFailed())
+            return;
+        shared << sharedNames(m_window);
+        shared.removeDuplicates();
     } else {
         QVERIFY(settingsDialog::withSettings(m_window, [&](DSettingsDia *dialog) {
             shared = sharedNames(dialog);
@@ -502,6 +504,57 @@ void tst_AccessibleNames::softKeyboardModifiersNamedBySide()
         QVERIFY(names.value(left).startsWith(QLatin1String("Left ")));
         QVERIFY(names.value(left + 4).startsWith(QLatin1String("Right ")));
     }
+}
+
+// The light tab's direction buttons say which way each sends the effect.
+void tst_AccessibleNames::directionButtonsNamedByTheirWay()
+{
+    showDevice(m_kbd);
+    ColorWheelTool *panel = nullptr;
+    openEffectPanel("toolButton_Wave", &panel);
+    if (!panel)
+        return;
+    const QList<QPair<const char *, QString>> ways = {{"pushButton_Up", QStringLiteral("Direction up")},
+                                                      {"pushButton_Down", QStringLiteral("Direction down")},
+                                                      {"pushButton_Left", QStringLiteral("Direction left")},
+                                                      {"pushButton_Right", QStringLiteral("Direction right")}};
+    int shown = 0;
+    for (const auto &way : ways) {
+        auto *direction = panel->findChild<QAbstractButton *>(QLatin1String(way.first));
+        QVERIFY2(direction, way.first);
+        if (!direction->isVisible())
+            continue;
+        ++shown;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(direction);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), way.second);
+    }
+    QVERIFY(shown >= 2);
+    leaveEffectUnsaved(panel);
+}
+
+// The light tab with the effect's panel open, by the press actions (*panel
+// stays null when it did not open).
+void tst_AccessibleNames::openEffectPanel(const char *effectName, ColorWheelTool **panel)
+{
+    QVERIFY(press(button("pushButton_Device")));
+    QVERIFY(press(button("pushButton_Led")));
+    QAbstractButton *effect = button(effectName);
+    QVERIFY(effect);
+    QTRY_VERIFY(effect->isVisible());
+    QVERIFY(press(effect));
+    auto *open = page()->findChild<ColorWheelTool *>();
+    QVERIFY(open);
+    QTRY_VERIFY(open->isVisible());
+    *panel = open;
+}
+
+// The effect is left unsaved (the next page asks nothing), and the key tab shown.
+void tst_AccessibleNames::leaveEffectUnsaved(ColorWheelTool *panel)
+{
+    QVERIFY(press(panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))));
+    QTRY_VERIFY(!page()->lightTab()->isLightChanged());
+    QVERIFY(press(button("pushButton_Custom")));
 }
 
 QTEST_MAIN(tst_AccessibleNames)

@@ -22,6 +22,7 @@
 #include "ui/mainwidget/devicePage/lightPanel/BasicColorArea.h"
 #include "ui/mainwidget/devicePage/lightPanel/ColorWheelTool.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
+#include "tests/common/macroEventChosen.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -51,6 +53,8 @@ private slots:
     void arrowsGoToTheNearestKeyThatWay();
     void tabPassesTheKeyboardViewOnce();
     void questionGivesTheFocusBack();
+    void macroPageButtonsByTab();
+    // Last: it closes the window.
     void mainTasksByKeysAlone();
 
 private:
@@ -111,13 +115,24 @@ int arrowTowards(const QWidget *from, const QWidget *to)
 
 // Presses Tab until the focus is on what `reached` accepts; false (and what
 // the Tabs passed) when it is not reached in a round of the whole window.
-bool tabUntil(const std::function<bool(QWidget *)> &reached, const QString &what)
+// With leaveKeyFields, a field that takes every key as a key (a read-only
+// entry) is left by Escape first, as its page tells a keyboard user.
+bool tabUntil(const std::function<bool(QWidget *)> &reached, const QString &what, bool leaveKeyFields = false)
 {
     QStringList passed;
     for (int i = 0; i < 400; ++i) {
         if (reached(QApplication::focusWidget()))
             return true;
         passed << describe(QApplication::focusWidget());
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (leaveKeyFields && field && field->isReadOnly())
+            pressKey(Qt::Key_Escape);
+        if (QApplication::focusWidget() == field && field && leaveKeyFields && field->isReadOnly()) {
+            qWarning().noquote() << "Escape did not leave" << describe(field);
+            break;
+        }
+        if (reached(QApplication::focusWidget()))
+            return true;
         if (!pressKey(Qt::Key_Tab))
             break;
     }
@@ -129,14 +144,19 @@ bool tabUntil(const std::function<bool(QWidget *)> &reached, const QString &what
 // Presses Tab until the control has the focus. A button of a group is
 // reached as a keyboard user reaches it: Tab to the group, then the arrow
 // keys within it.
-bool tabTo(QWidget *control)
+bool tabTo(QWidget *control, bool leaveKeyFields = false)
 {
     auto *button = qobject_cast<QAbstractButton *>(control);
     QButtonGroup *group = button ? button->group() : nullptr;
-    const auto inGroup = [control, group](QWidget *w) {
-        return w == control || (group && group->buttons().contains(qobject_cast<QAbstractButton *>(w)));
+    // Auto-exclusive buttons of one parent are a group of their own.
+    const bool siblings = button && !group && button->autoExclusive();
+    const auto inGroup = [control, group, siblings](QWidget *w) {
+        auto *other = qobject_cast<QAbstractButton *>(w);
+        return w == control || (group && group->buttons().contains(other))
+               || (siblings && other && other->autoExclusive() && other->parentWidget() == control->parentWidget()
+                   && !other->group());
     };
-    if (!tabUntil(inGroup, describe(control)))
+    if (!tabUntil(inGroup, describe(control), leaveKeyFields))
         return false;
     for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i)
         pressKey(arrowTowards(QApplication::focusWidget(), control));
@@ -424,6 +444,33 @@ void tst_KeyboardOnly::mainTasksByKeysAlone()
     QVERIFY(tabTo(close));
     QVERIFY(pressKey(Qt::Key_Space));
     QTRY_VERIFY(!m_window->isVisible());
+}
+
+// Every button the macro page shows, with a macro that holds an event and
+// that event chosen (the event's properties shown), is reached by Tab (a
+// grouped one by the arrows from its group) and shows its focus ring.
+void tst_KeyboardOnly::macroPageButtonsByTab()
+{
+    openKeyboard();
+    macroEventChosen::show(m_window, page()->shownModel()->store());
+    if (QTest::currentTestFailed())
+        return;
+    auto *macros = m_window->findChild<DMacroPage *>();
+
+    QStringList unreached;
+    int looked = 0;
+    const QList<QAbstractButton *> buttons = macros->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        // An event row's icons show what it holds and do nothing.
+        if (!button->isVisible() || !button->isEnabled() || DCatchKeyAndMouseItem::isIconOnly(button))
+            continue;
+        ++looked;
+        named<QAbstractButton>(m_window, "pushButton_Macro")->setFocus(Qt::OtherFocusReason);
+        if (!tabTo(button, true) || !ringShownRound(button))
+            unreached << describe(button);
+    }
+    QVERIFY(looked > 10);
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_KeyboardOnly)

@@ -35,15 +35,19 @@ keyFunctionInfo binding(const char *operateType, const QByteArray &value, const 
     return b;
 }
 
-QString elided(const QString &caption)
+// The caption as the button shows it, its lines joined again; each line
+// within the button's width.
+QString shownWhole(const QPushButton *button)
 {
-    QFont font;
-    font.setPointSize(10);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(caption) < 110)
-        return caption;
-    QString e = metrics.elidedText(caption, Qt::ElideRight, 110);
-    return e == caption ? metrics.elidedText(caption, Qt::ElideRight, 109) : e;
+    const QFontMetrics metrics(button->font());
+    const QString shown = button->text();
+    for (const QString &line : shown.split(QLatin1Char('\n')))
+        if (metrics.horizontalAdvance(line) > button->width())
+            return QStringLiteral("wider than its button: ") + line;
+    // A break replaces a blank, or follows a "name:" lead.
+    QString whole = shown;
+    whole.replace(QStringLiteral(":\n"), QStringLiteral(":")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return whole;
 }
 
 QMap<int, QString> keyNames()
@@ -191,7 +195,7 @@ void tst_MouseViews::captions()
     page.setProfilePath(m_file->path.constData());
     page.setButtonAssignInfo(32, info);
     QCOMPARE(page.captionFor(info), caption);
-    QCOMPARE(page.captionButton(1)->text(), elided(caption));
+    QCOMPARE(shownWhole(page.captionButton(1)), caption);
     QCOMPARE(page.captionButton(1)->toolTip(), caption);
 }
 
@@ -199,11 +203,14 @@ void tst_MouseViews::longCaptionIsElided()
 {
     DMousePage page(QStringLiteral("MSE01"));
     page.loadMouseInfo(QStringLiteral("MSE01"));
-    const QString longText = QStringLiteral("a rather long text that never fits");
+    const QString longText = QStringLiteral("a rather long text that never fits, not even in the two lines it is given");
     page.setButtonAssignInfo(32, binding("6", longText.toUtf8()));
     QVERIFY(page.captionButton(1)->text() != longText);
     QVERIFY(page.captionButton(1)->text().endsWith(QChar(0x2026)));
-    QCOMPARE(page.captionButton(1)->text(), elided(longText));
+    // Two lines, each within the button, the second cut.
+    const QString shown = shownWhole(page.captionButton(1));
+    QCOMPARE(page.captionButton(1)->text().count(QLatin1Char('\n')), 1);
+    QVERIFY2(longText.startsWith(shown.chopped(1)), qPrintable(shown));
     QCOMPARE(page.captionButton(1)->toolTip(), longText);
     // The left button has no tool tip; setButtonText does not elide.
     page.setButtonAssignInfo(1, binding("6", longText.toUtf8()));

@@ -506,7 +506,11 @@ void DDevicePage::showOnboardExplain()
     m_pArrowWidget = m_pOnboardExplainArrow;
     QWidget *button = ui->page_Onboard->explainButton();
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    m_pOnboardExplainArrow->move(g - QPoint(413, button->height() - 12));
+    QPoint at = g - QPoint(413, button->height() - 12);
+    // Below the row of the view's buttons, which it would cover.
+    if (ui->pushButton_Fn1Key->isVisible())
+        at.setY(qMax(at.y(), ui->pushButton_Fn1Key->mapToGlobal(QPoint(0, ui->pushButton_Fn1Key->height())).y()));
+    m_pOnboardExplainArrow->move(at);
     m_pOnboardExplainArrow->show();
 }
 
@@ -622,7 +626,7 @@ void DDevicePage::changeAppTheme()
     ui->label_DeviceName->setFont(bold);
 
     const QString tabRules =
-        QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);background-color: rgb(%1);"
+        QStringLiteral("QPushButton{border-radius:0px;border: 0px solid rgb(195, 160, 129);padding: 0px 8px;background-color: rgb(%1);"
                        "color: rgb(%3);") + fontRule(12, QStringLiteral("%5"))
         + QStringLiteral("}QPushButton:hover{background-color: rgba(%2, 130);}"
                          "QPushButton:pressed{color: rgb(%4);background-color: rgb(%2);}"

@@ -44,8 +44,16 @@ bool deviceAreaGrowth::eventFilter(QObject *watched, QEvent *event)
 void deviceAreaGrowth::apply()
 {
     const QSizeF growth = windowGrowth(m_page);
-    if (m_bindingListHeight > 0)
-        m_bindingList->setMaximumHeight(qRound(m_bindingListHeight * growth.height()));
+    if (m_bindingListHeight > 0) {
+        // Taller with the window, and given part of the height it gained
+        // (rather than leaving it empty around the keyboard view).
+        const int most = qRound(m_bindingListHeight * growth.height());
+        const int least = qRound(m_bindingListHeight * (growth.height() - 1.0) * kGrowthPace);
+        m_bindingList->setMaximumHeight(most);
+        m_bindingList->setMinimumHeight(qMin(least, most));
+    }
+    // The view grows faster than the window, until its room stops it: a
+    // large window is filled, the smallest keeps the view at its own size.
     if (m_view)
-        m_view->setGrowthLimit(qMin(growth.width(), growth.height()));
+        m_view->setGrowthLimit(1.0 + (qMax(growth.width(), growth.height()) - 1.0) * kGrowthPace);
 }

@@ -9,8 +9,9 @@ class keyboardViewFrame;
 
 // Lets the device page's keyboard view and binding list grow with the
 // window: at the window's smallest size both keep their own size; beyond it
-// they grow by as much as the window has grown (the view in proportion, the
-// list in height). Owned by the device page; follows the page's resizes.
+// they grow faster than the window (the view in proportion up to the room
+// of its area, the list in height, taking part of the height the window
+// gained). Owned by the device page; follows the page's resizes.
 class deviceAreaGrowth : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How much faster than the window the view and the list grow.
+    static constexpr qreal kGrowthPace = 3.0;
+
     void apply();
 
     QWidget *m_page;

@@ -362,7 +362,8 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
         m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
-        m_page->letDeviceViewGrow(false);
+        // The mouse's captions take the width there is.
+        m_page->letDeviceViewGrow(true);
         auto *mouse = new DMousePage(model, m_page->deviceViewHost());
         m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
         emit sigMouseButtonsViewMade(mouse);

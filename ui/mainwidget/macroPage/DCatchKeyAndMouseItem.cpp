@@ -169,3 +169,9 @@ void DCatchKeyAndMouseItem::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     emit sigMouseLeave(m_mark, m_operateExplain);
 }
+
+bool DCatchKeyAndMouseItem::isIconOnly(const QWidget *w)
+{
+    return w->objectName() == QLatin1String("pushButton_EventSelect")
+           || w->objectName() == QLatin1String("pushButton_EventStatus");
+}

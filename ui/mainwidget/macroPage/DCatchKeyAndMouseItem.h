@@ -25,6 +25,10 @@ public:
     explicit DCatchKeyAndMouseItem(QString mark, QWidget *parent = nullptr);
     ~DCatchKeyAndMouseItem() override;
 
+    // Whether w is one of a row's icons (the event's kind and its press),
+    // which show what the row holds and do nothing: the keyboard passes them.
+    static bool isIconOnly(const QWidget *w);
+
     // Shows and stores one event. The kind icon follows type ("key", "mouse",
     // anything else the clock); the press icon changes only for a key or
     // mouse event that is exactly "down" or "up". A mouse event's caption is

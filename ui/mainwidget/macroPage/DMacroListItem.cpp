@@ -8,6 +8,7 @@
 #include "ui/mainwidget/macroMenuToolWidget.h"
 #include "ui/mainwidget/typedName.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 
 DMacroListItem::DMacroListItem(QWidget *parent)
@@ -36,6 +37,12 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
     m_index = index;
     m_name = name;
     ui->label_MacroName->setText(name);
+    // Its menu's button is read as the macro and what the menu offers.
+    ui->pushButton_MacroOperate->setAccessibleName(
+        QStringLiteral("%1: %2, %3, %4")
+            .arg(name, QCoreApplication::translate("macroMenuToolWidget", "Modify Name"),
+                 QCoreApplication::translate("macroMenuToolWidget", "Export"),
+                 QCoreApplication::translate("macroMenuToolWidget", "Delete")));
 }
 
 void DMacroListItem::setSelected(bool on)

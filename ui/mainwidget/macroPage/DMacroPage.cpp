@@ -12,6 +12,7 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 #include "ui/mainwidget/layoutRows.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include <QButtonGroup>
 #include <QElapsedTimer>
@@ -198,6 +199,7 @@ DMacroListItem *DMacroPage::createMacroRow()
     connect(row, &DMacroListItem::sigExportMacroChildList, this, &DMacroPage::onExportMacroChildList);
     connect(row, &DMacroListItem::sigDeleteMacro, this, &DMacroPage::onDeleteMacro);
     row->setMacroFile(m_macroFilePath.constData(), m_xmlInterface);
+    keyboardReach::reachAllUnder(row);
     m_macroListLayout->insertWidget(m_macroListLayout->count() - 1, row);
     return row;
 }
@@ -344,6 +346,7 @@ DCatchKeyAndMouseItem *DMacroPage::newEventRow()
         connect(row, &DCatchKeyAndMouseItem::sigMouseEnter, this, &DMacroPage::onMouseEnter);
         connect(row, &DCatchKeyAndMouseItem::sigMouseLeave, this, &DMacroPage::onMouseLeave);
         connect(row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent, this, &DMacroPage::onDeleteKeyAndMouseEvent);
+        keyboardReach::reachAllUnder(row, &DCatchKeyAndMouseItem::isIconOnly);
     }
     row->setSolidBackground(m_solidRows);
     return row;

@@ -98,6 +98,8 @@ public:
     static constexpr int kMaxEvents = 40;
     // Key presses recording adds at most to a macro.
     static constexpr int kMaxKeyPresses = 20;
+    // The key usage of Escape, which leaves a key field rather than filling it.
+    static constexpr int kEscapeUsage = 41;
     // Black with an alpha of 1 of 255: the scroll areas and the rows' delay
     // column let what lies below show. Style sheets read an alpha of "1" as
     // the fraction 1.0 (opaque), so it is written as a fraction.

@@ -10,6 +10,7 @@
 #include "core/layoutReader.h"
 #include "core/macroEvents.h"
 #include "core/xmlInterface.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -234,6 +235,17 @@ void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int 
             m_lastKeyName = caption;
             if (m_downKeyMarkMap.contains(usage))
                 recordKeyUp(caption, usage);
+        }
+        return;
+    }
+    if (usage == kEscapeUsage) {
+        // Escape leaves a key field for the button that uses its key: a
+        // keyboard user is not held in a field that takes every other key.
+        if (flag == 1) {
+            if (ui->lineEdit_EnterKey->hasFocus())
+                keyboardReach::leaveEntry(ui->lineEdit_EnterKey, ui->pushButton_InsertMacro);
+            else if (ui->lineEdit_PressKey->hasFocus())
+                keyboardReach::leaveEntry(ui->lineEdit_PressKey, ui->pushButton_ModifyMacro);
         }
         return;
     }

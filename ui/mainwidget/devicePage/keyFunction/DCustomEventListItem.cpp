@@ -14,6 +14,7 @@ DCustomEventListItem::DCustomEventListItem(QWidget *parent)
     , ui(new Ui::DCustomEventListItem)
 {
     ui->setupUi(this);
+    setFixedSize(kNarrowestWidth, kHeight);
 }
 
 DCustomEventListItem::~DCustomEventListItem()
@@ -74,8 +75,8 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     names.keys = m_keyNames;
     names.profileName = m_profileName;
     names.macroName = m_macroName;
-    const keyBindingText::description said = keyBindingText::describe(binding, names);
-    const QString description = m_missingText.isEmpty() ? said.fullLine() : m_missingText;
+    m_said = keyBindingText::describe(binding, names);
+    const QString description = m_missingText.isEmpty() ? m_said.fullLine() : m_missingText;
     // A refresh that changes nothing the chip shows leaves its labels be:
     // measuring the texts is most of a chip's refresh.
     if (m_hasShown && keyName == m_keyName && description == m_description && font == m_shownFont)
@@ -89,13 +90,30 @@ void DCustomEventListItem::setKeyFunctionInfo(const QMap<int, QString> &keyNames
     ui->label_Key->setText(elide(font, m_keyName, kKeyWidth));
     ui->label_Key->setToolTip(m_isElided ? m_keyName : QString());
 
+    showDescription();
+}
+
+void DCustomEventListItem::setDescriptionRoom(int width)
+{
+    width = qMax(width, int(kDescriptionWidth));
+    if (width == m_descriptionRoom)
+        return;
+    m_descriptionRoom = width;
+    if (m_hasShown)
+        showDescription();
+}
+
+void DCustomEventListItem::showDescription()
+{
     // The function in one line: the name it acts on is cut first, the kind
     // and a macro's mode stay; a launch names the program, its whole path
     // is the tool tip.
-    const QString shown = m_missingText.isEmpty() ? keyBindingText::fittedLine(said, font, kDescriptionWidth)
-                                                  : elide(font, m_missingText, kDescriptionWidth);
+    const QString shown = m_missingText.isEmpty() ? keyBindingText::fittedLine(m_said, m_shownFont, m_descriptionRoom)
+                                                  : elide(m_shownFont, m_missingText, m_descriptionRoom);
     ui->label_CustomEvent->setText(shown);
-    ui->label_CustomEvent->setToolTip(shown != description ? description : QString());
+    ui->label_CustomEvent->setToolTip(shown != m_description ? m_description : QString());
+    const int needed = QFontMetrics(m_shownFont).horizontalAdvance(shown) + 1;
+    setFixedSize(kBesideDescription + qBound(int(kDescriptionWidth), needed, m_descriptionRoom), kHeight);
 }
 
 QString DCustomEventListItem::keyText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/keyFunction/keyBindingText.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -15,8 +16,10 @@ class DCustomEventListItem;
 struct themeColorData;
 
 // One chip of the custom-event list: the bound key's name on the left and a
-// short description of its function on the right, each cut with an ellipsis
-// (the whole text as tool tip) when too wide. A press with any mouse button
+// short description of its function on the right. The chip is as wide as its
+// description needs, from its narrowest width up to the room the list gives
+// it; a description wider than that room (or a key name wider than its box) is
+// cut with an ellipsis, the whole text as tool tip. A press with any mouse button
 // selects the key on the device page. Created by DCustomEventWidget; GUI
 // thread only.
 class DCustomEventListItem : public QWidget
@@ -25,6 +28,10 @@ class DCustomEventListItem : public QWidget
 public:
     static constexpr int kKeyWidth = 54;
     static constexpr int kDescriptionWidth = 190;
+    // The chip's narrowest width, and what it needs besides its description.
+    static constexpr int kNarrowestWidth = 266;
+    static constexpr int kHeight = 32;
+    static constexpr int kBesideDescription = kNarrowestWidth - kDescriptionWidth;
 
     explicit DCustomEventListItem(QWidget *parent = nullptr);
     ~DCustomEventListItem() override;
@@ -46,6 +53,10 @@ public:
     // The same with the labels' font given (the list passes the theme's).
     void setKeyFunctionInfo(const QMap<int, QString> &keyNames, const keyFunctionInfo &binding, const QFont &font);
 
+    // The widest description the chip may show before cutting it (never
+    // less than kDescriptionWidth); the chip fits itself again.
+    void setDescriptionRoom(int width);
+
     int keyCode() const { return m_keyCode; }
     QString keyName() const { return m_keyName; }
     QString keyText() const;
@@ -62,6 +73,8 @@ protected:
 private:
     // The text elided to the width with the font; sets m_isElided when cut.
     QString elide(const QFont &font, const QString &text, int width);
+    // Shows the description in the room and sizes the chip to it.
+    void showDescription();
 
     Ui::DCustomEventListItem *ui;
     int m_operateType = -1;
@@ -77,4 +90,6 @@ private:
     bool m_hasShown = false;
     QString m_description;
     QFont m_shownFont;
+    keyBindingText::description m_said;
+    int m_descriptionRoom = kDescriptionWidth;
 };

@@ -11,7 +11,10 @@ DCustomEventListPage::DCustomEventListPage(QWidget *parent)
     , ui(new Ui::DCustomEventListPage)
 {
     ui->setupUi(this);
-    setFixedSize(700, 150);
+    // Its own size at the smallest window; more rows and wider rows where
+    // the device page gives it room.
+    setMinimumSize(700, 150);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     applyTheme();
 }
 

@@ -105,6 +105,7 @@ void DCustomEventWidget::showItem(DCustomEventListItem *item, const keyFunctionI
     item->setProfileName(profileName);
     item->setMacroName(macroName);
     item->setMissingText(missingText);
+    item->setDescriptionRoom(descriptionRoom());
     item->setKeyFunctionInfo(m_keyNames, binding, m_font);
 }
 
@@ -114,7 +115,24 @@ void DCustomEventWidget::addEventItem(const keyFunctionInfo &binding)
     connect(item, &DCustomEventListItem::sigCustomEventItemMouseClicked, this,
             &DCustomEventWidget::sigCustomEventItemMouseClicked);
     showItem(item, binding);
-    item->setFixedSize(266, 32);
     m_flowLayout->addWidget(item);
     m_items.append(item);
+}
+
+int DCustomEventWidget::descriptionRoom() const
+{
+    // Not laid out yet: the narrowest, until it is given its width.
+    if (!isVisible())
+        return DCustomEventListItem::kDescriptionWidth;
+    const QMargins m = m_flowLayout->contentsMargins();
+    return width() - m.left() - m.right() - DCustomEventListItem::kBesideDescription;
+}
+
+void DCustomEventWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The chips widen up to a line of the list each.
+    const int room = descriptionRoom();
+    for (DCustomEventListItem *item : qAsConst(m_items))
+        item->setDescriptionRoom(room);
 }

@@ -38,8 +38,13 @@ signals:
     void sigCustomEventItemMouseClicked(int keyDec, QString keyCharacter);
     void sigCustomEventListIsEmpty();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showItem(DCustomEventListItem *item, const keyFunctionInfo &binding);
+    // The widest description a chip may show: a line of the list.
+    int descriptionRoom() const;
 
     Ui::DCustomEventWidget *ui;
     FlowLayout *m_flowLayout = nullptr;

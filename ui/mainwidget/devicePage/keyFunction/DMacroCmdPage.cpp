@@ -5,6 +5,7 @@
 #include "core/xmlInterface.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
+#include "ui/mainwidget/dropDownListName.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     , ui(new Ui::DMacroCmdPage)
 {
     ui->setupUi(this);
+    nameDropDownList(ui->comboBox_Macro, "DMacroCmdPage", QT_TRANSLATE_NOOP("DMacroCmdPage", "Assign Macro"));
     setHidableButtons(ui->frame);
     // Whole numbers 1..255 (or empty while editing); "256" cannot be typed.
     ui->lineEdit_playMany->setValidator(new QRegularExpressionValidator(

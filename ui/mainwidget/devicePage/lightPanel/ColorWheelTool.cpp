@@ -1088,7 +1088,7 @@ void ColorWheelTool::applyThemeStyle()
                            theme.TextCheckedColor));
 
     ui->frame_5->setStyleSheet(QStringLiteral(
-        "QPushButton{border-radius:8px;border:1px solid rgb(%1);background-color:rgb(%2);"
+        "QPushButton{border-radius:8px;border:1px solid rgb(%1);padding:0px 6px;background-color:rgb(%2);"
         "color:rgb(%3);font-weight:bold;font-size:10pt;font-family:\"%4\";}"
         "QPushButton:hover{background-color:rgba(%5, 130);border:1px solid rgb(%6);}"
         "QPushButton:pressed{color:rgb(%6);background-color:rgb(%5);border:1px solid rgb(%6);}")

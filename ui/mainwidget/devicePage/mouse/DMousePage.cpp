@@ -1,6 +1,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
+#include "ui/mainwidget/textFitting.h"
 #include "ui_DMousePage.h"
 
 #include "core/DDataManager.h"
@@ -25,8 +26,6 @@ using mouseViewTheme::css;
 
 namespace {
 
-constexpr int kElideWidth = 110;
-
 // A number of a binding's text as atoi reads it: leading digits, else 0.
 int leadingNumber(const char *text)
 {
@@ -47,7 +46,11 @@ DMousePage::DMousePage(QString model, QWidget *parent)
 {
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(700, 210);
+    // As wide as the room it is given (the picture and its lines centred):
+    // the captions beside them take the width there is.
+    setFixedHeight(kDesignSize.height());
+    setMinimumWidth(kDesignSize.width());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Loaded and scaled to its frame once: painting only copies it.
     const QString path = picturePath(model);
     if (!m_picture.load(path))
@@ -163,14 +166,27 @@ void DMousePage::placeCaptions()
         // is drawn in (the style sheet's bold, a taller CJK face), where more.
         QPushButton *b = m_buttons.at(entry.Index);
         b->ensurePolished();
+        // An assigned function's caption takes the room from its line's end
+        // to the page's edge on its side, in two lines where one is too
+        // short, and is cut only beyond that.
+        const int x3 = entry.PosX03 + designOffset();
+        const int room = qMax(entry.Index <= 3 ? x3 - 4 : width() - x3 - 6, m_captionWidth);
+        const QString whole = m_assignedCaptions.value(entry.Index);
+        if (!whole.isEmpty())
+            b->setText(textFitting::inTwoLines(b->font(), whole, room));
         const QSize needed = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
-        const int w = qMax(m_captionWidth, needed.width());
+        const int w = qMin(qMax(m_captionWidth, needed.width()), room);
         const int h = qMax(m_captionHeight, needed.height());
         if (entry.Index <= 3)
-            b->setGeometry(entry.PosX03 - w - 4, entry.PosY03 - h / 2, w, h);
+            b->setGeometry(x3 - w - 4, entry.PosY03 - h / 2, w, h);
         else
-            b->setGeometry(entry.PosX03 + 6, entry.PosY03 - h / 2, w, h);
+            b->setGeometry(x3 + 6, entry.PosY03 - h / 2, w, h);
     }
+}
+
+int DMousePage::designOffset() const
+{
+    return (width() - kDesignSize.width()) / 2;
 }
 
 QRect DMousePage::pictureRect() const
@@ -187,9 +203,11 @@ void DMousePage::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen());
     p.setBrush(m_bgColour);
-    p.drawRect(-3, -3, 706, 216);
+    p.drawRect(rect().adjusted(-3, -3, 3, 3));
     if (!m_picture.isNull())
         p.drawPixmap(pictureRect().topLeft(), m_picture);
+    // The description's positions are those of the page at its design width.
+    p.translate(designOffset(), 0);
     int dotX = 0;
     int dotY = 0;
     for (const mouseButtonLayoutInfo &listed : qAsConst(m_entries)) {
@@ -249,6 +267,7 @@ void DMousePage::onCurMouseIndexChanged(int selIndex)
 void DMousePage::setDefaultButtonTexts()
 {
     m_defaultCaptions = defaultCaptions();
+    m_assignedCaptions.clear();
     for (int i = 0; i < 8; ++i) {
         m_buttons.at(i)->setText(m_defaultCaptions.at(i));
         if (i > 0)
@@ -260,16 +279,20 @@ void DMousePage::setDefaultButtonTexts()
 void DMousePage::setButtonText(int buttonCode, QString text)
 {
     const int at = positionOf(buttonCode);
-    if (at >= 0)
+    if (at >= 0) {
+        m_assignedCaptions.remove(at);
         m_buttons.at(at)->setText(text);
+    }
     placeCaptions();
 }
 
 int DMousePage::resetButtonText(int buttonCode)
 {
     const int at = positionOf(buttonCode);
-    if (at >= 0)
+    if (at >= 0) {
+        m_assignedCaptions.remove(at);
         m_buttons.at(at)->setText(defaultCaptions().at(at));
+    }
     placeCaptions();
     return at;
 }
@@ -355,13 +378,13 @@ void DMousePage::setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info
 {
     m_lastAssignment = info;
     const QString caption = captionFor(m_lastAssignment);
-    const QString shown = DDataManager::getElidedText(m_captionFont, caption, kElideWidth);
     const int at = positionOf(buttonCode);
     if (at < 0)
         return;
     if (at > 0)
         m_buttons.at(at)->setToolTip(toolTipOf(at, caption));
-    m_buttons.at(at)->setText(shown);
+    m_assignedCaptions.insert(at, caption);
+    m_buttons.at(at)->setText(caption);
     placeCaptions();
 }
 

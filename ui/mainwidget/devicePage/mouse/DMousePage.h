@@ -91,7 +91,15 @@ private:
     const QList<int> m_buttonCodes = {1, 32, 16, 8, 2, 4, 6, 7};
     keyFunctionInfo m_lastAssignment;
     QList<QPushButton *> m_buttons;
+    // The page's size that the description's positions are given for.
+    static constexpr QSize kDesignSize{700, 210};
+    // Where the description's positions start: the page is centred on them.
+    int designOffset() const;
+
     QStringList m_defaultCaptions;
+    // The whole caption of each button given a function (by place), cut to
+    // its room when placed.
+    QMap<int, QString> m_assignedCaptions;
     QButtonGroup *m_group = nullptr;
     bool m_loaded = false;
     bool m_isSelected = false;

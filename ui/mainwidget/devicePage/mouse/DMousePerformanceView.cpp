@@ -40,7 +40,10 @@ DMousePerformanceView::DMousePerformanceView(QWidget *parent)
     , ui(new Ui::DMousePerformanceView)
 {
     ui->setupUi(this);
-    setFixedSize(700, 150);
+    // As wide as its row gives it: a long button text takes the width there is.
+    setFixedHeight(150);
+    setMinimumWidth(700);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ui->frame_3->hide();
     ui->horizontalSlider_RateReturn->setOrientation(Qt::Horizontal);
     ui->horizontalSlider_RateReturn->setMinimum(0);
@@ -124,7 +127,7 @@ void DMousePerformanceView::applyThemeStyle()
                        "border-image: url(:/images/deviceLed/sliderDef.png);margin: -8 0px;}")
             .arg(css(t.DeviceColorToolSliderTopColor), css(t.DeviceColorToolSliderBottomColor)));
     ui->frame_5->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px;border: 1px solid %1;background-color: %2;color: %3;%6}"
+        QStringLiteral("QPushButton{border-radius: 8px;border: 1px solid %1;padding: 0px 8px;background-color: %2;color: %3;%6}"
                        "QPushButton:hover{background-color: %7;border: 1px solid %5;}"
                        "QPushButton:pressed{color: %5;background-color: %4;border: 1px solid %5;}")
             .arg(css(t.DeviceBorderColor), css(t.DeviceControlDefaultColor), css(t.TextDefaultColor),
