@@ -544,7 +544,7 @@ void tst_HiddenDeviceOperations::hiddenMouseRateEqualsShownRate()
     const size_t shownBefore = hidemu::received(shown).size();
     const size_t hiddenBefore = hidemu::received(hidden).size();
 
-    page()->mouse()->onCurIndexChanged_MouseRateNumIndex(3);
+    pageArea<mouseController>(page())->onCurIndexChanged_MouseRateNumIndex(3);
     settle(shown);
     const deviceResult set = modelOf(hidden)->setPollingRate(3);
     QVERIFY2(set.ok, qPrintable(set.problem));

@@ -507,9 +507,9 @@ void DDevicePage::showOnboardExplain()
     QWidget *button = ui->page_Onboard->explainButton();
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
     QPoint at = g - QPoint(413, button->height() - 12);
-    // Below the row of the view's buttons, which it would cover.
-    if (ui->pushButton_Fn1Key->isVisible())
-        at.setY(qMax(at.y(), ui->pushButton_Fn1Key->mapToGlobal(QPoint(0, ui->pushButton_Fn1Key->height())).y()));
+    // Below the row of the layer buttons, which it would cover.
+    if (const QWidget *layers = ui->page_Onboard->layerRow(); layers->isVisible())
+        at.setY(qMax(at.y(), layers->mapToGlobal(QPoint(0, layers->height())).y()));
     m_pOnboardExplainArrow->move(at);
     m_pOnboardExplainArrow->show();
 }
