@@ -27,6 +27,7 @@
 #include "ui/settings/UpdateFirmwareInfoItem.h"
 #include "ui/settings/firmwareOutcomeText.h"
 #include "device/firmwareWriter.h"
+#include "tests/common/devicePageAreas.h"
 #include "tests/common/testMainWindow.h"
 #include "ui/mainwidget/themedQuestion.h"
 #include "ui_DMouseLightPage.h"
@@ -565,7 +566,7 @@ void tst_TextFit::longTextsTakeTheRoomThereIs()
         // played while its key is held.
         bindLongFunctions(m_kbd70, {{"4", "A", "2", "1", "3,4"}, {"5", "B", "4", "1", "2"}, {"6", "C", "1", "4", "1"}});
         mainPage("pushButton_Device");
-        page()->buttonGroup(QStringLiteral("mainPage"))->button(0)->click();
+        pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"))->button(0)->click();
         QAbstractButton *list = page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_CustomList"));
         QVERIFY(list);
         list->click();
@@ -578,7 +579,7 @@ void tst_TextFit::longTextsTakeTheRoomThereIs()
         bindLongFunctions(m_mouse, {{"32", "Dpi Loop", "1", "1", "1"}, {"16", "Forward_L", "1", "2", "1"},
                                     {"2", "Right Click", "2", "1", "3,4"}, {"4", "Center Click", "4", "1", "2"}});
         mainPage("pushButton_Device");
-        page()->buttonGroup(QStringLiteral("mainPage"))->button(0)->click();
+        pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"))->button(0)->click();
         QTRY_VERIFY(page()->findChild<DMousePage *>() && page()->findChild<DMousePage *>()->captionButton(1)->toolTip()
                                                               .startsWith(QLatin1String("Macro1:")));
         textFit::detail::settle();

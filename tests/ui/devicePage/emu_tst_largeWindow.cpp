@@ -12,6 +12,7 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "core/xmlInterface.h"
+#include "tests/common/devicePageAreas.h"
 #include "tests/common/mainWindowWalk.h"
 #include "tests/common/testMainWindow.h"
 
@@ -54,7 +55,7 @@ void tst_LargeWindow::initTestCase()
         QVERIFY(store->addKeyBinding(file.constData(), profile.constData(), key.constData(), "K", "5", "1", "1", "0"));
     }
     walk.mainPage("pushButton_Device");
-    page()->buttonGroup(QStringLiteral("mainPage"))->button(0)->click();
+    pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"))->button(0)->click();
     page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_CustomList"))->click();
     page()->profiles()->onKeyBindingsChangedElsewhere();
     QTRY_COMPARE(page()->findChild<DCustomEventWidget *>()->items().size(), 20);
