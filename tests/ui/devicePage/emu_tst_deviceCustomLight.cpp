@@ -241,6 +241,9 @@ void tst_DeviceCustomLight::choosingCustomPaintsTheSetInUse()
     QVERIFY(keysShow("0", 180));
     // The engine runs Custom from the painted keys.
     QCOMPARE(page()->keyboardLightEngine()->currentKeyMode(), 10);
+    // No colour was picked: nothing asks for a key yet.
+    QVERIFY2(page()->lastNoticeText() != QLatin1String("Please select one Key first!"),
+             qPrintable(page()->lastNoticeText()));
 }
 
 void tst_DeviceCustomLight::rowClickShowsItsSetAndSendsNothing()

@@ -836,7 +836,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
             if (store)
                 giveLight(m_page->keyboardLightEngine(), &lightDealMain::storeKeyboardLightData, c);
             else if (m_page->currentKeyboardPage())
-                paintSelectedKeys(c);
+                paintSelectedKeys(c, lightConfigChangedFrom == 0);
             return;
         }
         if (m_page->currentTab() != 1)
@@ -849,7 +849,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
     giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
 }
 
-void lightTabController::paintSelectedKeys(const colorInfoData &c)
+void lightTabController::paintSelectedKeys(const colorInfoData &c, bool colourPicked)
 {
     keyboardPage *keys = m_page->currentKeyboardPage();
     if (keys->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB)) {
@@ -858,8 +858,9 @@ void lightTabController::paintSelectedKeys(const colorInfoData &c)
             m_isLightChanged = true;
         return;
     }
-    // A colour picked while painting, with no key chosen, paints nothing.
-    if (keys->isLightEditMode() && keys->isDragSelectEnabled())
+    // A colour picked while painting, with no key chosen, paints nothing;
+    // the panel showing the set's values (choosing Custom) asks for nothing.
+    if (colourPicked && keys->isLightEditMode() && keys->isDragSelectEnabled())
         m_page->showNotice(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
 }
 

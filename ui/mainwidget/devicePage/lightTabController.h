@@ -216,8 +216,8 @@ private:
     // The toast of a light setting the profile file could not take.
     void showLightNotSaved();
     // Paints the chosen keys of the custom set with the panel's colour; with
-    // none chosen, says to choose keys first.
-    void paintSelectedKeys(const colorInfoData &c);
+    // none chosen when the user picked the colour, says to choose keys first.
+    void paintSelectedKeys(const colorInfoData &c, bool colourPicked);
     // Every key of the matrix black with the given alpha.
     void blankAllKeys(int alpha);
     // Paints a set's stored keys; items outside the matrix are skipped.
