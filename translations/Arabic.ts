@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>تعذّر تحديث نسخة الماكرو %1 في ملف التعريف: تعذّرت كتابة ملف التعريف</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>تعذّر حفظ تأثير الإضاءة لـ %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>تعذّر حفظ وظيفة المفتاح لـ %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>تعذّرت إعادة تعيين ملف التعريف لـ %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>تعذّر إرسال إعادة التعيين إلى %1: الجهاز غير مفتوح</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>تعذّر إرسال الإعداد إلى %1: الجهاز غير مفتوح</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>تعذّر حفظ معدل الاستقصاء لـ %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>The light effect of %1 could not be saved: its profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>The key function of %1 could not be saved: its profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>The profile of %1 could not be reset: its profile file could not be written</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>The reset could not be sent to %1: it is not open</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>The setting could not be sent to %1: it is not open</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>The polling rate of %1 could not be saved: its profile file could not be written</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>La copie de la macro %1 dans le profil n’a pas pu être mise à jour : le fichier de profil n’a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>L&apos;effet lumineux de %1 n&apos;a pas pu être enregistré : son fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>La fonction de touche de %1 n&apos;a pas pu être enregistrée : son fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Le profil de %1 n&apos;a pas pu être réinitialisé : son fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>La réinitialisation n&apos;a pas pu être envoyée à %1 : il n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Le réglage n&apos;a pas pu être envoyé à %1 : il n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Le taux d&apos;interrogation de %1 n&apos;a pas pu être enregistré : son fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>Die Kopie von Makro %1 im Profil konnte nicht aktualisiert werden: Die Profildatei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>Der Lichteffekt von %1 konnte nicht gespeichert werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>Die Tastenfunktion von %1 konnte nicht gespeichert werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Das Profil von %1 konnte nicht zurückgesetzt werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>Das Zurücksetzen konnte nicht an %1 gesendet werden: Das Gerät ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Die Einstellung konnte nicht an %1 gesendet werden: Das Gerät ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Die Abfragerate von %1 konnte nicht gespeichert werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

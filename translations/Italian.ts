@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>Impossibile aggiornare la copia della macro %1 nel profilo: impossibile scrivere il file del profilo</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>Non è stato possibile salvare l&apos;effetto luminoso di %1: impossibile scrivere il suo file del profilo</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>Non è stato possibile salvare la funzione del tasto di %1: impossibile scrivere il suo file del profilo</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Non è stato possibile ripristinare il profilo di %1: impossibile scrivere il suo file del profilo</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>Non è stato possibile inviare il ripristino a %1: il dispositivo non è aperto</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Non è stato possibile inviare l&apos;impostazione a %1: il dispositivo non è aperto</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Non è stato possibile salvare la frequenza di polling di %1: impossibile scrivere il suo file del profilo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

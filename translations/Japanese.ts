@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>プロファイル内のマクロ %1 のコピーを更新できませんでした：プロファイルファイルに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1 のライティング効果を保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1 のキー機能を保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>%1 のプロファイルをリセットできませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>%1 にリセットを送信できませんでした: デバイスが開かれていません</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>%1 に設定を送信できませんでした: デバイスが開かれていません</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1 のポーリングレートを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>프로필에 있는 매크로 %1의 사본을 업데이트할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1의 조명 효과를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1의 키 기능을 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>%1의 프로필을 초기화할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>%1(으)로 초기화를 보낼 수 없습니다: 장치가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>%1(으)로 설정을 보낼 수 없습니다: 장치가 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1의 폴링 속도를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>Nie można zaktualizować kopii makra %1 w profilu: nie można zapisać pliku profilu</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>Nie można zapisać efektu świetlnego urządzenia %1: nie można zapisać jego pliku profilu</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>Nie można zapisać funkcji klawisza urządzenia %1: nie można zapisać jego pliku profilu</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Nie można zresetować profilu urządzenia %1: nie można zapisać jego pliku profilu</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>Nie można wysłać resetu do urządzenia %1: nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Nie można wysłać ustawienia do urządzenia %1: nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Nie można zapisać częstotliwości odpytywania urządzenia %1: nie można zapisać jego pliku profilu</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

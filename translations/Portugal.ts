@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>Não foi possível atualizar a cópia da macro %1 no perfil: não foi possível escrever o ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>Não foi possível guardar o efeito de luz de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>Não foi possível guardar a função de tecla de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Não foi possível repor o perfil de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>Não foi possível enviar a reposição para %1: não está aberto</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Não foi possível enviar a definição para %1: não está aberto</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Não foi possível guardar a taxa de sondagem de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>Не удалось обновить копию макроса %1 в профиле: не удалось записать файл профиля</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>Не удалось сохранить световой эффект %1: не удалось записать файл профиля устройства</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>Не удалось сохранить функцию клавиши %1: не удалось записать файл профиля устройства</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>Не удалось сбросить профиль %1: не удалось записать файл профиля устройства</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>Не удалось отправить сброс на %1: устройство не открыто</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>Не удалось отправить настройку на %1: устройство не открыто</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>Не удалось сохранить частоту опроса %1: не удалось записать файл профиля устройства</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

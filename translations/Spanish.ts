@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>No se pudo actualizar la copia de la macro %1 en el perfil: no se pudo escribir el archivo de perfil</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>No se pudo guardar el efecto de luz de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>No se pudo guardar la función de tecla de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>No se pudo restablecer el perfil de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>No se pudo enviar el restablecimiento a %1: no está abierto</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>No se pudo enviar el ajuste a %1: no está abierto</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>No se pudo guardar la frecuencia de sondeo de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

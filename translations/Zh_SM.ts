@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>无法更新配置文件中宏 %1 的副本：无法写入配置文件</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>无法保存 %1 的灯光效果：无法写入其配置文件</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>无法保存 %1 的按键功能：无法写入其配置文件</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>无法重置 %1 的配置：无法写入其配置文件</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>无法向 %1 发送重置：设备未打开</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>无法向 %1 发送设置：设备未打开</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>无法保存 %1 的回报率：无法写入其配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

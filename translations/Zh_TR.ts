@@ -1429,6 +1429,30 @@
         <source>The profile&apos;s copy of macro %1 could not be updated: the profile file could not be written</source>
         <translation>無法更新設定檔中巨集 %1 的副本：無法寫入設定檔</translation>
     </message>
+    <message>
+        <source>The light effect of %1 could not be saved: its profile file could not be written</source>
+        <translation>無法儲存 %1 的燈光效果：無法寫入其設定檔</translation>
+    </message>
+    <message>
+        <source>The key function of %1 could not be saved: its profile file could not be written</source>
+        <translation>無法儲存 %1 的按鍵功能：無法寫入其設定檔</translation>
+    </message>
+    <message>
+        <source>The profile of %1 could not be reset: its profile file could not be written</source>
+        <translation>無法重設 %1 的設定：無法寫入其設定檔</translation>
+    </message>
+    <message>
+        <source>The reset could not be sent to %1: it is not open</source>
+        <translation>無法向 %1 傳送重設：裝置未開啟</translation>
+    </message>
+    <message>
+        <source>The setting could not be sent to %1: it is not open</source>
+        <translation>無法向 %1 傳送設定：裝置未開啟</translation>
+    </message>
+    <message>
+        <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
+        <translation>無法儲存 %1 的回報率：無法寫入其設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>
