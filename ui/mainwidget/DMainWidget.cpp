@@ -1045,8 +1045,6 @@ void DMainWidget::applyTheme(int index)
     DDataManager *data = DDataManager::getInstance();
     const themeColorData theme = data->getThemeColor();
 
-    data->setUseLocalFont(defaultConfig().useLocalFont());
-
     QFont nameFont = data->getFont(0);
     nameFont.setPointSize(16);
     ui->label_AppName->setFont(nameFont);
