@@ -7,22 +7,12 @@
 #include "device/hidReportData.h"
 #include "model/lightSave.h"
 #include "model/mouseProfileSend.h"
+#include "model/pageText.h"
 #include "model/profileDefaults.h"
 #include "platform/log/logCategories.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
-
-namespace {
-
-// The user's texts are the device page's.
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("DDevicePage", text);
-}
-
-} // namespace
 
 deviceModel::deviceModel(const hidStructInfo &info, DDeviceKeyboardLink *link, QObject *parent)
     : QObject(parent)

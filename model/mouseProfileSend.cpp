@@ -14,19 +14,11 @@
 #include "model/mouseButtonSteps.h"
 #include "model/mouseLightValues.h"
 #include "model/mouseProfileValues.h"
+#include "model/pageText.h"
 
-#include <QCoreApplication>
 
 #include <vector>
 
-namespace {
-
-QString pageText(const char *text)
-{
-    return QCoreApplication::translate("DDevicePage", text);
-}
-
-} // namespace
 
 mouseProfileSend::mouseProfileSend(DDeviceKeyboardLink *link, const QString &deviceName, QObject *parent)
     : QObject(parent)
