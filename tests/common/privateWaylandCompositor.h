@@ -1,10 +1,13 @@
 #pragma once
 
 // A Wayland compositor of the test's own: weston with its headless backend
-// (no screen, no input devices), on a socket in a private XDG_RUNTIME_DIR
-// (mode 0700, as the protocol wants), stopped with the object and its folder
-// removed. For tests of what happens under QT_QPA_PLATFORM=wayland, where a
-// window's own move() does nothing and every pop-up is the compositor's.
+// (no screen, no input devices), or on an X server of the test's own
+// (onXDisplay(): weston's X11 backend, whose seat takes the X server's mouse
+// and keyboard, so input can be given as a user gives it), on a socket in a
+// private XDG_RUNTIME_DIR (mode 0700, as the protocol wants), stopped with
+// the object and its folder removed. For tests of what happens under
+// QT_QPA_PLATFORM=wayland, where a window's own move() does nothing and
+// every pop-up is the compositor's.
 //
 //   int main(int argc, char **argv)
 //   {
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPoint>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -44,6 +48,11 @@ public:
     privateWaylandCompositor(const privateWaylandCompositor &) = delete;
     privateWaylandCompositor &operator=(const privateWaylandCompositor &) = delete;
     ~privateWaylandCompositor() { stop(); }
+
+    // The next start() runs weston as a client of this X server (see
+    // privateXServer.h): its output is a window at the X screen's top left
+    // corner, and click() presses the mouse through its seat.
+    void onXDisplay(const QByteArray &display) { m_xDisplay = display; }
 
     // Starts weston with one output of the given size. False, with the reason
     // in error(), when weston or Qt's Wayland platform is missing, or weston
@@ -72,7 +81,8 @@ public:
         const QByteArray widthArg = "--width=" + QByteArray::number(width);
         const QByteArray heightArg = "--height=" + QByteArray::number(height);
         const QByteArray logArg = "--log=" + QFile::encodeName(m_runtimeDir.filePath(QStringLiteral("weston.log")));
-        QVector<const char *> argv = {path.constData(), "--backend=headless-backend.so", "--no-config",
+        const char *backend = m_xDisplay.isEmpty() ? "--backend=headless-backend.so" : "--backend=x11-backend.so";
+        QVector<const char *> argv = {path.constData(), backend, "--no-config",
                                       "--idle-time=0", socketArg.constData(), widthArg.constData(),
                                       heightArg.constData(), logArg.constData()};
         if (drawn)
@@ -85,9 +95,14 @@ public:
         QByteArray runtimeEntry = "XDG_RUNTIME_DIR=" + runtimeDir;
         QVector<char *> env;
         for (char **e = environ; *e; ++e)
-            if (qstrncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0 && qstrncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
+            if (qstrncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0 && qstrncmp(*e, "WAYLAND_DISPLAY=", 16) != 0
+                && qstrncmp(*e, "DISPLAY=", 8) != 0)
                 env << *e;
-        env << runtimeEntry.data() << nullptr;
+        QByteArray displayEntry = "DISPLAY=" + m_xDisplay;
+        env << runtimeEntry.data();
+        if (!m_xDisplay.isEmpty())
+            env << displayEntry.data();
+        env << nullptr;
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -173,6 +188,24 @@ public:
     }
     QString error() const { return m_error; }
 
+    // A press and release of the left mouse button at this point of the
+    // output, through weston's seat as a user's click comes (xdotool on the
+    // X server given to onXDisplay()). False when it could not be given.
+    bool click(const QPoint &onOutput) const
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (m_pid <= 0 || m_xDisplay.isEmpty() || tool.isEmpty())
+            return false;
+        QProcess xdotool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(m_xDisplay));
+        xdotool.setProcessEnvironment(env);
+        xdotool.start(tool, {QStringLiteral("mousemove"), QString::number(onOutput.x()),
+                             QString::number(onOutput.y()), QStringLiteral("click"), QStringLiteral("1")});
+        return xdotool.waitForFinished(30000) && xdotool.exitStatus() == QProcess::NormalExit
+               && xdotool.exitCode() == 0;
+    }
+
     // What weston wrote (for a failure's message).
     QString log() const
     {
@@ -184,5 +217,6 @@ private:
     QTemporaryDir m_runtimeDir{QDir::tempPath() + QStringLiteral("/wayland-test-XXXXXX")};
     pid_t m_pid = -1;
     QByteArray m_socket;
+    QByteArray m_xDisplay;
     QString m_error;
 };
