@@ -401,8 +401,8 @@ endforeach()
 # scripts/install-deps.sh installs (PulseAudio, Xvfb, xclip, weston, the
 # accessibility bus): scripts/test.sh fails when one of them skips. The udev
 # netlink socket is the machine's own (a container may lack it), not a package.
-# Pop-ups and dialogs in place under Wayland need a drawn headless weston of
-# their own (weston, qtwayland5). The colour pickers place the cursor and read
+# Pop-ups and dialogs in place under Wayland need a drawn weston of their own
+# on a private Xvfb (weston, qtwayland5, xvfb, xdotool). The colour pickers place the cursor and read
 # the window's own pixels, which the offscreen platform the tests run on
 # allows; the picture table is listed by imagegen, which the build makes.
 # Making a folder as another user (tst_singleInstance) needs root, which CI
