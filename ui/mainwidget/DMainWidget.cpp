@@ -741,13 +741,13 @@ void DMainWidget::onCurIndexChanged(int selIndex)
     if (selIndex == m_currentPage)
         return;
     if (m_devicePage->lightTab()->isLightChanged()) {
+        // The device page stays the current tab, and is drawn so, while the
+        // user answers; only Discard goes on to the tab clicked.
+        ui->pushButton_Device->setChecked(true);
         const int answer = m_devicePage->lightTab()->execSaveLightTipDialog();
-        if (answer == DDevicePage::TipClosed) {
-            ui->pushButton_Device->setChecked(true);
+        if (answer == DDevicePage::TipClosed)
             return;
-        }
         if (answer == DDevicePage::TipSave) {
-            ui->pushButton_Device->setChecked(true);
             // A light the profile could not take stays pending (the light
             // tab told the user): leaving asks again.
             if (m_devicePage->lightTab()->saveLightSettings().ok)
@@ -755,6 +755,8 @@ void DMainWidget::onCurIndexChanged(int selIndex)
             return;
         }
         m_devicePage->lightTab()->clearLightChangedFlag();
+        if (QAbstractButton *chosen = m_pageButtons->button(selIndex))
+            chosen->setChecked(true);
     }
     m_currentPage = static_cast<mainPageId>(selIndex);
     if (m_macroPage)

@@ -24,6 +24,7 @@
 #include "lighting/engine/lightDealMain.h"
 #include "lighting/engine/mouseLightDealMain.h"
 #include "ui/mainwidget/questionSeam.h"
+#include "ui/mainwidget/devicePage/DTipInfoDia.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui_lightArea.h"
@@ -57,6 +58,7 @@ private slots:
     void musicalRhythmKeepsCustomListAndSyncs();
     void promptOnLeaving_data();
     void promptOnLeaving();
+    void tabStaysCurrentWhileAsked();
     void onlyListedEffectsShown();
     void mouseSwitchSends0x42();
     void mouseEffectButtons_data();
@@ -456,6 +458,40 @@ void tst_DeviceLightTab::promptOnLeaving()
     questionSeam::clearAnswers();
     page()->lightTab()->clearLightChangedFlag();
     windowButton("pushButton_Device")->click();
+}
+
+// The save question is shown for real (no answer set): while it is open the
+// tab row still shows the device page as the current one, not the tab the
+// user clicked to leave; closing it leaves the device page current.
+void tst_DeviceLightTab::tabStaysCurrentWhileAsked()
+{
+    windowButton("pushButton_Device")->click();
+    groupButton("keyboardLed", 2)->click();   // Breath, chosen and not confirmed
+    QVERIFY(page()->lightTab()->isLightChanged());
+    bool homeDrawnCurrent = true;
+    bool deviceDrawnCurrent = false;
+    bool asked = false;
+    QTimer::singleShot(0, this, [&] {
+        const auto shownQuestion = [] {
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *question = qobject_cast<DTipInfoDia *>(w); question && question->isVisible())
+                    return question;
+            return static_cast<DTipInfoDia *>(nullptr);
+        };
+        DTipInfoDia *question = nullptr;
+        QTRY_VERIFY((question = shownQuestion()));
+        asked = true;
+        homeDrawnCurrent = windowButton("pushButton_Home")->isChecked();
+        deviceDrawnCurrent = windowButton("pushButton_Device")->isChecked();
+        question->close();
+    });
+    windowButton("pushButton_Home")->click();
+    QVERIFY(asked);
+    QVERIFY(!homeDrawnCurrent);
+    QVERIFY(deviceDrawnCurrent);
+    QVERIFY(windowButton("pushButton_Device")->isChecked());
+    QVERIFY(page()->lightTab()->isLightChanged());
+    page()->lightTab()->clearLightChangedFlag();
 }
 
 // A device that lists few effects shows only their buttons (Custom and
