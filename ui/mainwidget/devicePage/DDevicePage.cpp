@@ -42,6 +42,7 @@
 #include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
@@ -234,8 +235,25 @@ void DDevicePage::showModel(deviceModel *model)
     m_onboard->setModel(m_shown);
 }
 
+void DDevicePage::showViews(const shownDeviceViews &views)
+{
+    m_pCurrentDeviceItem = views.item;
+    m_pKeyboardPage = views.keys;
+    m_pKeyboardImagePage = views.picture;
+    m_pMousePage = views.mouseButtons;
+    m_pMouseLightPage = views.mouseLight;
+    m_devices->setShownViews(views);
+    m_profiles->setShownViews(views);
+    m_keyFunctionController->setShownViews(views);
+    m_lightTab->setShownViews(views);
+    m_mouse->setShownViews(views);
+    m_onboard->setShownViews(views);
+}
+
 void DDevicePage::connectAreas()
 {
+    // The shown device's entry and views, handed to every area at once.
+    connect(m_devices, &deviceListController::sigViewsBuilt, this, &DDevicePage::showViews);
     // The device list: links and views made, devices coming and going.
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
         m_mouse->connectLink(link);

@@ -35,6 +35,7 @@ class mouseController;
 class mouseLightDealMain;
 class onboardController;
 class profileController;
+struct shownDeviceViews;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. It shows one device's
@@ -108,10 +109,6 @@ public:
     QWidget *subPage(const QString &className) const;
 
     // ---- for the controllers -------------------------------------------------
-    // The shown device's entry and views, as the device list sets them.
-    void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
-    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
-    void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
     void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
@@ -243,6 +240,9 @@ private:
     // The one place the areas are wired to each other: what one area tells
     // (its signals) reaches the areas that act on it.
     void connectAreas();
+    // The one place the shown device's entry and views reach the page and
+    // every area, as the device list tells them.
+    void showViews(const shownDeviceViews &views);
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();

@@ -349,7 +349,7 @@ void mouseController::showMouseLightState()
     // The panel keeps its place, so that the switch stays under the pointer.
     m_page->setSidePanelShown(true);
     m_lightPanel->setEnabled(!off);
-    DMouseLightPage *zones = m_page->currentMouseLightPage();
+    DMouseLightPage *zones = m_views.mouseLight;
     if (zones)
         zones->setFrameDisabled(ledOpenOrClose);
     m_page->mouseLightEngine()->setShowOnScreen(!off);
@@ -376,7 +376,7 @@ void mouseController::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *fun
         bound = mouseProfileValues::bindings(xml, file.constData(), key.constData(), &codes);
     // Every bound code is the page's, whether or not its binding reads.
     m_model->setBoundKeyCodes(codes);
-    DMousePage *buttons = m_page->currentMousePage();
+    DMousePage *buttons = m_views.mouseButtons;
     for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
         if (buttons)
             buttons->setButtonAssignInfo(it.key(), it.value());
@@ -389,7 +389,7 @@ void mouseController::reloadMouseButtons()
 {
     const QMap<int, keyFunctionInfo> before = m_mapMouseButtonFunction;
     m_mapMouseButtonFunction.clear();
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     readMouseButtonAssignments(&m_mapMouseButtonFunction);
     emit sigKeyFunctionPagesToLoad();
@@ -421,7 +421,7 @@ void mouseController::applyMouseProfile(int profileIndex)
 
 void mouseController::showMouseButtonsAfterReset()
 {
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     // The selected button's page shows its own function now.
     emit sigMouseButtonsReset();
@@ -458,7 +458,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     cancelMouseButtonDownload(QStringLiteral("profile switched"));
     m_model->setCurrentProfileIndex(profileIndex);
     m_mapMouseButtonFunction.clear();
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     xmlInterface *xml = m_model->store();
     const QByteArray file = m_model->profileFilePath();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QList>
 #include <QMap>
@@ -36,6 +37,8 @@ public:
     explicit mouseController(DDevicePage *page);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
 
     // The light panel's mouse signals, connected once the panel exists.
     void connectLightPanel(ColorWheelTool *panel);
@@ -187,6 +190,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
     // The light tab's panel, which edits the mouse's zones too.
     ColorWheelTool *m_lightPanel = nullptr;
     DmouseConfigView *m_pMouseConfigView = nullptr;

@@ -223,8 +223,8 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_page->setAppOnlyFunctionsShown(true);
         m_page->chooseToolTab(1);
         m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->clearCurrentKey();
+        if (m_views.keys)
+            m_views.keys->clearCurrentKey();
         m_page->onCurIndexChangedMainPage(0);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "model/onboardSelection.h"
 
 #include <QByteArray>
@@ -49,6 +50,8 @@ public:
     onboardController(DDevicePage *page, onboardArea *area);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
     // The key function area's panel, which edits an on-board key too.
     void setKeyPanel(keyFunctionPanel *panel) { m_keyPanel = panel; }
     // What the page answers for the other areas: a folder and name to export
@@ -214,6 +217,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
     keyFunctionPanel *m_keyPanel = nullptr;
     areaQueries m_areas;
     Ui::onboardArea *ui;

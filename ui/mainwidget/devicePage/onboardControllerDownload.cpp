@@ -108,11 +108,11 @@ bool onboardController::startOnboardJob(int job)
         return false;
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
-    const QString name = m_page->currentDeviceItem() ? m_page->currentDeviceItem()->getLikeName() : currentModelName();
+    const QString name = m_views.item ? m_views.item->getLikeName() : currentModelName();
     m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
-                              steps, name.isEmpty() ? currentModelName() : name, m_page->currentHidPath());
+                              steps, name.isEmpty() ? currentModelName() : name, (m_views.item ? m_views.item->getHidPath() : QString()));
     setOnboardControlsEnabled(false);
     return true;
 }
