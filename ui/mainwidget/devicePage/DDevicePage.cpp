@@ -142,18 +142,18 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
-    m_mouse = new mouseController(this);
+    m_pLightDealMain = new lightDealMain(nullptr);
+    // The music effect's capture and analysis, owned by the engine.
+    DMusicInput::attachTo(m_pLightDealMain);
+    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
+
+    m_mouse = new mouseController(this, m_pMouseLightDealMain);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
                                {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
             &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
-
-    m_pLightDealMain = new lightDealMain(nullptr);
-    // The music effect's capture and analysis, owned by the engine.
-    DMusicInput::attachTo(m_pLightDealMain);
-    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
     // The keyboard area also changes width when the side panel opens or closes.
@@ -184,7 +184,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form());
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_pLightDealMain, m_pMouseLightDealMain);
     connectAreas();
 
     // Until a device is listed the keyboard area shows the tip page.
@@ -254,6 +254,11 @@ void DDevicePage::connectAreas()
 {
     // The shown device's entry and views, handed to every area at once.
     connect(m_devices, &deviceListController::sigViewsBuilt, this, &DDevicePage::showViews);
+    // The areas' toasts.
+    connect(m_devices, &deviceListController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
     // The device list: links and views made, devices coming and going.
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
         m_mouse->connectLink(link);

@@ -28,6 +28,7 @@
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -37,10 +38,13 @@ namespace {
 
 } // namespace
 
-deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form)
+deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
+                                           mouseLightDealMain *mouseEngine)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
+    , m_keyboardEngine(keyboardEngine)
+    , m_mouseEngine(mouseEngine)
     , ui(form)
 {
     connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
@@ -329,7 +333,7 @@ void deviceListController::deleteKeyboardViews()
 {
     // The engine paints the keys and dots it was given: it forgets them
     // before they go.
-    if (lightDealMain *engine = m_page->keyboardLightEngine()) {
+    if (lightDealMain *engine = m_keyboardEngine) {
         engine->clearKeyButtons();
         engine->setSideLedButtons(QList<lightPaintTarget *>());
     }
@@ -351,7 +355,7 @@ void deviceListController::deleteKeyboardViews()
 
 void deviceListController::deleteMouseViews()
 {
-    if (mouseLightDealMain *engine = m_page->mouseLightEngine())
+    if (mouseLightDealMain *engine = m_mouseEngine)
         engine->setLedButtons(QList<lightPaintTarget *>());
     DMousePage *mouse = m_views.mouseButtons;
     DMouseLightPage *light = m_views.mouseLight;
@@ -387,8 +391,8 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         picture->setKeyboardImage(model, keyCount);
         keys->setModel(model, keyCount);
         // The engine paints these keys and side dots until they are deleted.
-        m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
-        m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
+        m_keyboardEngine->setKeyButtons(keys->keyButtons);
+        m_keyboardEngine->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
         // The mouse's captions take the width there is.
         m_page->letDeviceViewGrow(true);
@@ -402,7 +406,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
         showMouseViews(mouse, light);
-        connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
+        connect(light, &DMouseLightPage::sigNotice, this, &deviceListController::noticeWanted);
         emit sigMouseLightViewMade(light);
         m_page->mouseLightHost()->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
@@ -749,7 +753,8 @@ void deviceListController::removeDevice(const QString &path)
             showNoDevice();
         }
         if (!toldByOnboardJob)
-            shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
+            shownDeviceLeft::tell(
+                this, [this](const QString &text) { emit noticeWanted(text); }, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
@@ -775,6 +780,6 @@ void deviceListController::showNoDevice()
     none->forgetLink();
     none->clearProfile();
     m_page->showModel(none);
-    ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
+    ui->label_currentProfileName->setText(QCoreApplication::translate("DDevicePage", "Profile 1"));
     m_page->showDeviceArea(false);
 }

@@ -26,6 +26,8 @@ class DMouseLightPage;
 class DMousePage;
 class keyboardImagePage;
 class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
 class QBoxLayout;
 class QWidget;
 class deviceLinkReadiness;
@@ -45,7 +47,9 @@ class deviceListController : public QObject
 {
     Q_OBJECT
 public:
-    deviceListController(DDevicePage *page, Ui::deviceListArea *form);
+    // The engines paint the shown device's keys and LED dots.
+    deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
+                         mouseLightDealMain *mouseEngine);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every
@@ -101,6 +105,8 @@ public:
     static QByteArray profilePathFor(const QString &model, const QString &serial);
 
 signals:
+    // A toast for the page to show.
+    void noticeWanted(const QString &text);
     // What the other areas do as devices come, go and are shown (the page
     // wires them): a device's link was made; the shown device's views were
     // made.
@@ -174,6 +180,8 @@ private:
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
+    lightDealMain *m_keyboardEngine = nullptr;
+    mouseLightDealMain *m_mouseEngine = nullptr;
     Ui::deviceListArea *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;

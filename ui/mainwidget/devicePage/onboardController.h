@@ -133,6 +133,8 @@ public:
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
 
 signals:
+    // A toast for the page to show.
+    void noticeWanted(const QString &text);
     // What the other areas do about it (the page wires them).
     void sigKeyFunctionListReset();
     void sigKeyFunctionChosen(int keyFunctionIndex);
