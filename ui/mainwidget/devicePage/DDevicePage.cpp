@@ -43,6 +43,7 @@
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
@@ -186,6 +187,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     // The device list and the devices' links.
     m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_pLightDealMain, m_pMouseLightDealMain);
     connectAreas();
+    pushPageState();
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -250,6 +252,22 @@ void DDevicePage::showViews(const shownDeviceViews &views)
     m_onboard->setShownViews(views);
 }
 
+void DDevicePage::pushPageState()
+{
+    // Nothing to hand until the areas are made.
+    if (!m_devices)
+        return;
+    devicePageState state;
+    state.currentTab = m_stopPageIndexp;
+    state.selectPage = m_selectPage;
+    state.lastSelectPage = m_lastSelectPage;
+    state.selectKeyDec = m_selectKeyDec;
+    state.selectKeyCharacter = m_strSelectKeyCharacter;
+    state.keyCaptions = m_mapSoftKeyCaption;
+    m_devices->setPageState(state);
+    m_onboard->setPageState(state);
+}
+
 void DDevicePage::connectAreas()
 {
     // The shown device's entry and views, handed to every area at once.
@@ -259,6 +277,10 @@ void DDevicePage::connectAreas()
     connect(m_mouse, &mouseController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_mouse, &mouseController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
+    // What the areas change of the page's state.
+    connect(m_onboard, &onboardController::sigSelectedKeyCleared, this,
+            [this] { setSelectedKey(-1, m_strSelectKeyCharacter); });
+    connect(m_onboard, &onboardController::sigLastSelectPageChanged, this, &DDevicePage::setLastSelectPage);
     // The device list: links and views made, devices coming and going.
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
         m_mouse->connectLink(link);
@@ -440,6 +462,25 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
     m_selectKeyDec = keyDec;
     m_strSelectKeyCharacter = keyCharacter;
+    pushPageState();
+}
+
+void DDevicePage::setCurrentTab(int tab)
+{
+    m_stopPageIndexp = tab;
+    pushPageState();
+}
+
+void DDevicePage::setSelectPage(int page)
+{
+    m_selectPage = page;
+    pushPageState();
+}
+
+void DDevicePage::setLastSelectPage(int page)
+{
+    m_lastSelectPage = page;
+    pushPageState();
 }
 
 // ---- the caption, event filter, resize, toast point, help pop-up ----------------
@@ -458,7 +499,7 @@ bool DDevicePage::openProfilesFromCaption()
     qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_stopPageIndexp = 2;
+    setCurrentTab(2);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(false);
     ui->pushButton_Led->setChecked(false);
@@ -838,7 +879,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->page_Onboard->setEditorRowsShown(false);
     ui->page_Onboard->showAppModeChosen();
     ui->page_CustomKey->setAppOnlyFunctionsShown(true);
-    m_selectKeyDec = -1;
+    setSelectedKey(-1, m_strSelectKeyCharacter);
 
     if (deviceType() == deviceKind::keyboard) {
         m_onboard->setSupportOnboard(m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard());
@@ -997,6 +1038,7 @@ void DDevicePage::onKeyboardAlreadyLoad_Over()
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    pushPageState();
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()
@@ -1034,7 +1076,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(200);
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
                 m_pKeyboardPage->clearDragSelection();
@@ -1085,7 +1127,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         ui->page_Onboard->setModeRowShown(false);
         ui->page_Onboard->setEditorRowsShown(false);
         if (selIndex == 0) {
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             ui->lightOperateFrame->hide();
             ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
             ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -1127,7 +1169,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             lightPanel->setLightArea(0, m_shown->mouseZoneLedType(0), ledOpenOrClose);
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
-            m_stopPageIndexp = 1;
+            setCurrentTab(1);
             m_mouse->showMouseLightState();
         }
     }

@@ -111,11 +111,11 @@ public:
     // ---- for the controllers -------------------------------------------------
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
-    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
+    void setCurrentTab(int tab);
     // The selected key, as the key functions set it.
     void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setSelectPage(int page) { m_selectPage = page; }
-    void setLastSelectPage(int page) { m_lastSelectPage = page; }
+    void setSelectPage(int page);
+    void setLastSelectPage(int page);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
     DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
@@ -243,6 +243,9 @@ private:
     // The one place the shown device's entry and views reach the page and
     // every area, as the device list tells them.
     void showViews(const shownDeviceViews &views);
+    // The one place the page's tab, key-function page, selected key and key
+    // captions reach the areas; after each change of one of them.
+    void pushPageState();
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();

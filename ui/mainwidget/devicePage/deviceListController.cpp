@@ -401,7 +401,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         emit sigMouseButtonsViewMade(mouse);
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
         m_page->deviceViewHost()->layout()->addWidget(mouse);
-        mouse->setKeyNameMap(m_page->keyCaptionMap());
+        mouse->setKeyNameMap(m_state.keyCaptions);
         mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
@@ -420,7 +420,7 @@ void deviceListController::handToKeyboardView()
         keys->setProfileInfo(QFile::decodeName(m_model->profileFilePath()), QFile::decodeName(m_model->macroFilePath()),
                              m_model->store());
         keys->setProfileIndex(m_model->currentProfileIndex());
-        keys->setKeyNameMap(m_page->keyCaptionMap());
+        keys->setKeyNameMap(m_state.keyCaptions);
     }
 }
 

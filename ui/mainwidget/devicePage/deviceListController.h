@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QElapsedTimer>
@@ -55,6 +56,9 @@ public:
     // The shown device's entry and views, as the page hands them to every
     // area (the ones sigViewsBuilt told).
     void setShownViews(const shownDeviceViews &views) { m_views = views; }
+    // The page's tab, key-function page, selected key and key captions, as
+    // the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_state = state; }
 
     // Takes the enumeration's list in: true when the device list was built
     // from it (the page had none), false when only the path lists were
@@ -180,6 +184,7 @@ private:
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
+    devicePageState m_state;
     lightDealMain *m_keyboardEngine = nullptr;
     mouseLightDealMain *m_mouseEngine = nullptr;
     Ui::deviceListArea *ui;

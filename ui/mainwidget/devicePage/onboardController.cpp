@@ -206,7 +206,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     DDeviceKeyboardLink *link = m_model->link();
 
     if (selIndex == 0) {
-        m_page->setSelectedKey(-1, m_page->selectKeyCharacter());
+        emit sigSelectedKeyCleared();
         closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;
@@ -261,7 +261,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     ui->label_LogMsg->hide();
     if (m_model->hidInterface())
         m_model->hidInterface()->setAppMode(0);
-    m_page->setLastSelectPage(10);
+    emit sigLastSelectPageChanged(10);
     m_model->setDeviceWorkMode(1);
     if (link)
         link->setOnboardMode(1);
@@ -377,7 +377,7 @@ void onboardController::refreshOnboardKeyLabels()
     QStringList codes;
     xml()->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
     const QMap<int, SoftKeyboardButCustom *> keys = m_pOnboardPage->getKeyButtonMap();
-    const QMap<int, QString> captions = m_page->keyCaptionMap();
+    const QMap<int, QString> captions = m_state.keyCaptions;
     QSet<int> done;
     for (const QString &code : qAsConst(codes)) {
         const int keyDec = code.toInt();
@@ -990,7 +990,7 @@ void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
     m_onboardSelectKeyDec = keyDec;
     m_strOnboardSelectKeyCharacter = caption;
     // The function page shown follows the key.
-    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_state.selectPage);
     if (kind && kind->onboard)
         emit sigKeyFunctionChosen(kind->buttonId);
 }
