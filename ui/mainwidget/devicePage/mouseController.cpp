@@ -17,7 +17,6 @@
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
@@ -53,20 +52,21 @@ const char *kMouseButtonLabel = "Mouse 0x47";
 
 } // namespace
 
-mouseController::mouseController(DDevicePage *page, mouseLightDealMain *engine)
+mouseController::mouseController(QWidget *page, deviceModel *shown, mouseLightDealMain *engine, QWidget *performanceTab,
+                                 QWidget *dpiTab)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_model(shown)
     , m_engine(engine)
 {
     buildDpiCodeTable();
     auto host = [](QWidget *tab, QWidget *child) { tab->layout()->addWidget(child); };
-    m_pMouseConfigView = new DmouseConfigView(m_page->toolPage(4));
+    m_pMouseConfigView = new DmouseConfigView(dpiTab);
     m_pMouseConfigView->setRowsWhenShown(true);
-    host(m_page->toolPage(4), m_pMouseConfigView);
+    host(dpiTab, m_pMouseConfigView);
     connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &mouseController::onMouseDpiInfoSet);
-    m_pMousePerformanceView = new DMousePerformanceView(m_page->toolPage(3));
-    host(m_page->toolPage(3), m_pMousePerformanceView);
+    m_pMousePerformanceView = new DMousePerformanceView(performanceTab);
+    host(performanceTab, m_pMousePerformanceView);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
             &mouseController::onResetoreMouseCurrentProfile);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
@@ -294,7 +294,7 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     else
         m_engine->setLogoLink(linked);
     if (linked)
-        m_page->showMouseZoneEffects(true);
+        emit sigZoneEffectsShown(true);
     // Loading a mouse shows the links its profile holds: the mouse got them
     // with the zones' reports already.
     if (!m_isMouseLinkStatusLoaded || !changed || !isMouseShown())
@@ -323,7 +323,7 @@ void mouseController::onSelectMouseLightType(int zone)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
-    m_page->showMouseZoneEffects(shown == 0);
+    emit sigZoneEffectsShown(shown == 0);
     ColorWheelTool *panel = m_lightPanel;
     panel->setLightArea(shown, m_model->mouseZoneLedType(shown), m_model->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
@@ -349,7 +349,7 @@ void mouseController::showMouseLightState()
     const bool off = ledOpenOrClose != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
-    m_page->setSidePanelShown(true);
+    emit sigSidePanelShown(true);
     m_lightPanel->setEnabled(!off);
     DMouseLightPage *zones = m_views.mouseLight;
     if (zones)
@@ -428,7 +428,7 @@ void mouseController::showMouseButtonsAfterReset()
     // The selected button's page shows its own function now.
     emit sigMouseButtonsReset();
     // The reset button's own tab stays shown.
-    m_page->showToolTab(3);
+    emit sigToolTabShown(3);
 }
 
 bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
@@ -479,9 +479,9 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     proFileInfo profile;
     xml->readProfileInfo(path, key.constData(), &profile);
     m_model->setCurrentProfileName(QString::fromUtf8(profile.name));
-    m_page->showProfileCaption(m_model->currentProfileName());
+    emit sigProfileCaptionShown(m_model->currentProfileName());
 
-    m_page->giveKeyPagesProfileIndex(profileIndex);
+    emit sigKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 
@@ -537,7 +537,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
     emit sigSynchronizeStatusRead(synchronizeStatus);
-    m_page->setLightSynchronizeChecked(synchronizeStatus == 1);
+    emit sigLightSynchronizeChecked(synchronizeStatus == 1);
     emit sigLightSynchronizeShown();
     emit sigProfileSwitchToCommit(&batch, profileIndex);
     return true;
@@ -799,5 +799,4 @@ void mouseController::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString
 {
     if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
         m_pMouseButtonSequence->cancel(why);
-    m_page->cancelOnboardJobOf(link, why);
 }

@@ -14,7 +14,7 @@ class deviceModel;
 
 class ackedReportSequence;
 class DDeviceKeyboardLink;
-class DDevicePage;
+class QWidget;
 class DMousePerformanceView;
 class DmouseConfigView;
 class mouseLightButtonCustom;
@@ -35,8 +35,12 @@ class mouseController : public QObject
 {
     Q_OBJECT
 public:
-    // engine: the mouse lighting engine, which paints the shown mouse.
-    mouseController(DDevicePage *page, mouseLightDealMain *engine);
+    // page: the parent of the controller and of its questions; shown: the
+    // model shown now (setModel() hands the later ones); engine: the mouse
+    // lighting engine, which paints the shown mouse; performanceTab and
+    // dpiTab: the tool tabs its polling-rate and DPI views are placed in.
+    mouseController(QWidget *page, deviceModel *shown, mouseLightDealMain *engine, QWidget *performanceTab,
+                    QWidget *dpiTab);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
@@ -114,7 +118,7 @@ public:
     ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
     // Ends a running button download (nothing more is sent).
     void cancelMouseButtonDownload(const QString &why);
-    // The device of a link goes: its button download and on-board job end.
+    // The device of a link goes: its button download ends.
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
 
 signals:
@@ -136,6 +140,17 @@ signals:
     void sigSynchronizeStatusRead(int status);
     void sigLightSynchronizeShown();
     void sigKeyFunctionPagesToLoad();
+    // What the page shows of it (the page wires them): the light tab's
+    // effects of the ring (true) or of the scroll wheel and logo; the side
+    // panel; a tool tab (3 the polling rate's, 4 the DPI's); the profile's name
+    // in the header; the synchronisation box checked or not.
+    void sigZoneEffectsShown(bool ring);
+    void sigSidePanelShown(bool shown);
+    void sigToolTabShown(int id);
+    void sigProfileCaptionShown(const QString &name);
+    void sigLightSynchronizeChecked(bool checked);
+    // The key-function pages work on this profile.
+    void sigKeyPagesProfileIndex(int profileIndex);
 
 public slots:
     void onMouseTriggeredDPIkey();
@@ -192,8 +207,8 @@ private:
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);
 
-    DDevicePage *m_page;
-
+    // The page: the reset question is asked over it.
+    QWidget *m_page;
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
     mouseLightDealMain *m_engine = nullptr;

@@ -8,7 +8,6 @@
 #include "model/onboardSelection.h"
 #include "ui/mainwidget/devicePage/keyFunctionNames.h"
 #include "model/deviceModel.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "ui_onboardArea.h"
 
@@ -56,10 +55,11 @@ QByteArray number(int n)
 
 } // namespace
 
-onboardController::onboardController(DDevicePage *page, onboardArea *area)
+onboardController::onboardController(QWidget *page, onboardArea *area, deviceModel *shown, const QString &desktopPath)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_desktopPath(desktopPath)
+    , m_model(shown)
     , ui(area->form())
 {
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -89,6 +89,12 @@ onboardController::onboardController(DDevicePage *page, onboardArea *area)
 xmlInterface *onboardController::xml() const
 {
     return m_model->store();
+}
+
+bool onboardController::isCurrentOpen() const
+{
+    const MainHidInterFace *worker = m_model->hidInterface();
+    return worker && worker->isHidOpen();
 }
 
 
@@ -201,7 +207,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         return;
     }
     emit sigKeyFunctionListReset();
-    m_page->showDefaultKeyFunction();
+    emit sigDefaultKeyFunctionShown();
     m_keyPanel->find<DResetDefaultPage>()->setCurrentKey(-1, QCoreApplication::translate("DDevicePage", "Empty"));
     DDeviceKeyboardLink *link = m_model->link();
 
@@ -220,13 +226,13 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_model->setDeviceWorkMode(0);
         if (link)
             link->setOnboardMode(0);
-        m_page->showOnboardView(false);
-        m_page->setAppOnlyFunctionsShown(true);
-        m_page->chooseToolTab(1);
-        m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
+        emit sigOnboardViewShown(false);
+        emit sigAppOnlyFunctionsShown(true);
+        emit sigToolTabChosen(1);
+        emit sigKeyPagesProfileIndex(m_model->currentProfileIndex());
         if (m_views.keys)
             m_views.keys->clearCurrentKey();
-        m_page->onCurIndexChangedMainPage(0);
+        emit sigKeyTabWanted();
         return;
     }
 
@@ -283,19 +289,17 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
 
     fillOnboardProfileCombo();
 
-    if (m_page->isCurrentOpen() && (!m_page->isSidePanelOpen() || m_page->currentTab() != 0)) {
-        qCDebug(lcUi).noquote() << QStringLiteral("ui->frame_Custom->isHidden");
-        m_page->openSidePanelOnKeys();
-    }
+    if (isCurrentOpen())
+        emit sigKeyPanelWanted();
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();
-    m_page->adjustModeRowMargins();
-    m_page->showOnboardView(true);
+    emit sigModeRowMarginsWanted();
+    emit sigOnboardViewShown(true);
     ui->pushButton_Default->setChecked(true);
-    m_page->setAppOnlyFunctionsShown(false);
-    m_page->chooseToolTab(2);
+    emit sigAppOnlyFunctionsShown(false);
+    emit sigToolTabChosen(2);
 }
 
 void onboardController::fillOnboardProfileCombo()
@@ -424,7 +428,7 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
     }
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
-    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    emit sigKeyPagesProfileIndex(m_onboardProfileIndex);
     refreshOnboardKeyLabels();
 }
 
@@ -517,7 +521,7 @@ bool onboardController::createOnboardProfile()
 void onboardController::onProfileExport()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("On-board [Export]");
-    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
+    const QString start = m_desktopPath.isEmpty() ? questionSeam::desktopFolder() : m_desktopPath;
     const QString target = m_areas.exportTarget ? m_areas.exportTarget(start, m_strOnboardProfileName) : QString();
     if (target.isEmpty())
         return;
@@ -533,7 +537,7 @@ void onboardController::onProfileExport()
 
 void onboardController::onProfileImport()
 {
-    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
+    const QString start = m_desktopPath.isEmpty() ? questionSeam::desktopFolder() : m_desktopPath;
     const QString file = questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
                                                     QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (file.isEmpty()) {
@@ -892,7 +896,7 @@ void onboardController::showOnboardMenu(int flag, int menuType, int height, QWid
     menu->setObjectName(QStringLiteral("onboardProfileMenuToolWidget"));
     menu->setMenuType(menuType);
     menu->setWindowOpacity(1.0);
-    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, m_page, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &onboardController::sigArrowCloseWanted);
     if (flag == 1) {
         connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &onboardController::onProfileCreateNew);
         connect(menu, &onboardProfileMenuToolWidget::sigProfileExport, this, &onboardController::onProfileExport);
@@ -912,7 +916,7 @@ void onboardController::showOnboardMenu(int flag, int menuType, int height, QWid
     arrow->setArrowStartX(93);
     arrow->setCenterWidget(menu);
     m_pOnboardMenuArrow = arrow;
-    m_page->setShownArrow(arrow);
+    emit sigArrowShown(arrow);
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     arrow->move(g - QPoint(100, 13));
     arrow->show();

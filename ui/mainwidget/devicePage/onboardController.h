@@ -24,7 +24,6 @@ class onboardArea;
 class deviceModel;
 
 class ArrowWidget;
-class DDevicePage;
 class DOnboardPage;
 class QAction;
 class QMenu;
@@ -48,7 +47,10 @@ class onboardController : public QObject
 {
     Q_OBJECT
 public:
-    onboardController(DDevicePage *page, onboardArea *area);
+    // page: the parent of the controller, its questions and its menus;
+    // shown: the model shown now (setModel() hands the later ones);
+    // desktopPath: where the export and import dialogs start.
+    onboardController(QWidget *page, onboardArea *area, deviceModel *shown, const QString &desktopPath);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
@@ -146,6 +148,26 @@ signals:
     // key-function button shown as clicked last.
     void sigSelectedKeyCleared();
     void sigLastSelectPageChanged(int page);
+    // What the page shows of it (the page wires them): the key-function
+    // panel on Default; the on-board editor in the device view, or the
+    // device's picture; the key functions an on-board layer has not, shown
+    // or not; a tool tab chosen as a click chooses it; the "Key Custom" tab;
+    // the side panel on the key functions (unless it shows them); the mode
+    // rows placed under the keyboard area; the device list usable or not.
+    void sigDefaultKeyFunctionShown();
+    void sigOnboardViewShown(bool onboard);
+    void sigAppOnlyFunctionsShown(bool shown);
+    void sigToolTabChosen(int id);
+    void sigKeyTabWanted();
+    void sigKeyPanelWanted();
+    void sigModeRowMarginsWanted();
+    void sigDeviceListEnabled(bool on);
+    // The key-function pages work on this profile (of the profile file or an
+    // on-board layer).
+    void sigKeyPagesProfileIndex(int profileIndex);
+    // A menu's pop-up is shown; a menu asks that the pop-up shown closes.
+    void sigArrowShown(ArrowWidget *arrow);
+    void sigArrowCloseWanted();
 
 public slots:
     void onRuningOnboard0x19Cmd();
@@ -183,6 +205,8 @@ private slots:
 
 private:
     xmlInterface *xml() const;
+    // The shown device's worker is open.
+    bool isCurrentOpen() const;
     void showNotice(const QString &text);
     QString currentModelName() const;
     // A toast only while prompts are on.
@@ -224,7 +248,9 @@ private:
     bool startOnboardJob(int job);
     void setOnboardControlsEnabled(bool on);
 
-    DDevicePage *m_page;
+    // The page: questions, dialogs and menus are shown over it.
+    QWidget *m_page;
+    QString m_desktopPath;
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;

@@ -7,7 +7,6 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -98,7 +97,7 @@ void onboardController::setOnboardControlsEnabled(bool on)
                        static_cast<QWidget *>(ui->comboBox_OnboardProfile), static_cast<QWidget *>(ui->pushButton_Fn1Key),
                        static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1)})
         w->setEnabled(on);
-    m_page->setDeviceListEnabled(on);
+    emit sigDeviceListEnabled(on);
     if (!on && m_pOnboardMenuArrow)
         m_pOnboardMenuArrow->hide();
 }
@@ -127,7 +126,7 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Start Onboard Download");
     ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Start"));
-    if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
+    if (!m_pOnboardPage || !isCurrentOpen()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
@@ -215,7 +214,7 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
         return;
     if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
         return;
-    if (!m_page->isCurrentOpen()) {
+    if (!isCurrentOpen()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
@@ -234,7 +233,7 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
-    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    emit sigKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");

@@ -5,7 +5,6 @@
 // that was not saved; a set-up that fails is tried again at the next opening.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "core/xmlInterface.h"
 #include "platform/log/logCategories.h"
