@@ -198,7 +198,8 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
             const QSignalBlocker quiet(m_pMousePerformanceView);
             m_pMousePerformanceView->setRateIndex(stored);
         }
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate could not be saved: the profile file could not be written"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The polling rate could not be saved: the profile file could not be written"));
         return;
     }
     if (m_model->sendPollingRate(selIndex).ok)
@@ -417,7 +418,8 @@ void mouseController::applyMouseProfile(int profileIndex)
     const mouseButtonJobSteps steps = mouseProfileButtonSteps();
     if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The profile's buttons could not be sent to the mouse"));
     }
 }
 
@@ -500,7 +502,8 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
         qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: polling rate index %2 is no rate, 500 Hz is used")
                     .arg(profileIndex)
                     .arg(storedRate);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate of this profile was out of range: 500 Hz is used"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The polling rate of this profile was out of range: 500 Hz is used"));
     }
     {
         const QSignalBlocker quiet(m_pMousePerformanceView);
@@ -510,10 +513,12 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     if (corrected) {
         emit noticeWanted(
-            QCoreApplication::translate("DDevicePage", "Some light values of this profile were out of range: the nearest the mouse takes are used"));
+            QCoreApplication::translate(
+                "DDevicePage", "Some light values of this profile were out of range: the nearest the mouse takes are used"));
         if (!correctionSaved)
             emit noticeWantedAfterOthers(
-                QCoreApplication::translate("DDevicePage", "The corrected light values could not be saved: the profile file could not be written"));
+                QCoreApplication::translate(
+                    "DDevicePage", "The corrected light values could not be saved: the profile file could not be written"));
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
@@ -549,7 +554,8 @@ void mouseController::onResetoreMouseCurrentProfile()
     const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return;
-    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
         return;
     const int index = m_model->currentProfileIndex();
     // When the file could not be saved, the file, the page and the mouse
@@ -612,7 +618,8 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
                     .arg(buttonIndex)
                     .arg(m_mouseButtonDownloadIndex);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The mouse is still receiving a button: save again when it has finished"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The mouse is still receiving a button: save again when it has finished"));
         return false;
     }
 
@@ -628,16 +635,19 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
     case S::OwnFunction:
         break;
     case S::NoEncoding:
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Saved, but the mouse keeps the Dpi Loop button's last function"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "Saved, but the mouse keeps the Dpi Loop button's last function"));
         return false;
     case S::MacroTooLong:
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The macro has more than 50 events: the mouse holds at most 50"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The macro has more than 50 events: the mouse holds at most 50"));
         return false;
     case S::UnknownFunction:
     case S::BadValue:
     case S::BadMacro:
         emit noticeWanted(
-            QCoreApplication::translate("DDevicePage", "This button's function cannot be sent to the mouse: its settings are not readable"));
+            QCoreApplication::translate(
+                "DDevicePage", "This button's function cannot be sent to the mouse: its settings are not readable"));
         return false;
     }
 
@@ -719,7 +729,8 @@ void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &
         return;
     qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size());
     if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The profile's buttons could not be sent to the mouse"));
 }
 
 std::function<QList<macroEventInfo>(int)> mouseController::mouseMacroEvents() const
@@ -768,7 +779,8 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
                     .arg(m_model->currentProfileIndex())
                     .arg(reason);
         if (result == ackedReportSequence::Failed)
-            emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+            emit noticeWanted(QCoreApplication::translate(
+                "DDevicePage", "The profile's buttons could not be sent to the mouse"));
         return;
     }
     switch (result) {
@@ -779,7 +791,8 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 failed: %2")
                     .arg(m_mouseButtonDownloadIndex)
                     .arg(reason);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The button's function could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The button's function could not be sent to the mouse"));
         break;
     default:
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")

@@ -424,7 +424,8 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
         qCInfo(lcUi).noquote() << QStringLiteral("On-board config %1 not remembered: %2")
                     .arg(m_onboardProfileIndex)
                     .arg(QFile::decodeName(m_onboardProFilePath));
-        showNotice(QCoreApplication::translate("DDevicePage", "The config chosen could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The config chosen could not be saved: the on-board file could not be written"));
     }
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
@@ -532,14 +533,16 @@ void onboardController::onProfileExport()
                                               key.constData(), false)
                       && xml()->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
                                               key.constData(), true);
-    showNotice(done ? QCoreApplication::translate("DDevicePage", "Export profile successful") : QCoreApplication::translate("DDevicePage", "Export profile failed"));
+    showNotice(done ? QCoreApplication::translate("DDevicePage", "Export profile successful")
+                    : QCoreApplication::translate("DDevicePage", "Export profile failed"));
 }
 
 void onboardController::onProfileImport()
 {
     const QString start = m_desktopPath.isEmpty() ? questionSeam::desktopFolder() : m_desktopPath;
-    const QString file = questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
-                                                    QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
+    const QString file =
+        questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
+                                   QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
@@ -629,7 +632,8 @@ void onboardController::onProfileDelete()
         showNotice(QCoreApplication::translate("DDevicePage", "Delete config successful"));
     } else {
         qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1: its layers were not removed").arg(index);
-        showNotice(QCoreApplication::translate("DDevicePage", "The config was deleted, but its keys could not be removed from the on-board files"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The config was deleted, but its keys could not be removed from the on-board files"));
     }
 }
 
@@ -650,7 +654,8 @@ void onboardController::onProfileRestore()
         restored = batch.commit() && added && restored;
     }
     refreshOnboardKeyLabels();
-    showNotice(restored ? QCoreApplication::translate("DDevicePage", "Restore config successful") : QCoreApplication::translate("DDevicePage", "Restore config failed"));
+    showNotice(restored ? QCoreApplication::translate("DDevicePage", "Restore config successful")
+                        : QCoreApplication::translate("DDevicePage", "Restore config failed"));
 }
 
 void onboardController::onProfileModifyName()
@@ -705,7 +710,8 @@ void onboardController::loadOnboardLayout(int layout)
     if (applyOnboardLayout(layout))
         showOnboardNotice(QCoreApplication::translate("DDevicePage", "Fast config successful"));
     else
-        showNotice(QCoreApplication::translate("DDevicePage", "The layout could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The layout could not be saved: the on-board file could not be written"));
 }
 
 bool onboardController::applyOnboardLayout(int layout)
@@ -795,13 +801,15 @@ void onboardController::onConfigCleanLayer()
     bool keep = false;
     if (m_isOnboardFileReady)
         keep = questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
-                                      QCoreApplication::translate("DDevicePage", onboardModelRules::keepFnKeyQuestion(currentModelName())));
+                                      QCoreApplication::translate(
+                                          "DDevicePage", onboardModelRules::keepFnKeyQuestion(currentModelName())));
     const bool cleaned = cleanOnboardLayer(keep);
     refreshOnboardKeyLabels();
     if (cleaned)
         showOnboardNotice(QCoreApplication::translate("DDevicePage", "Clean layer successful"));
     else
-        showNotice(QCoreApplication::translate("DDevicePage", "The layer could not be cleaned: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The layer could not be cleaned: the on-board file could not be written"));
 }
 
 bool onboardController::cleanOnboardLayer(bool keepFn1)
@@ -970,7 +978,8 @@ void onboardController::on_pushButton_Fn1Key_clicked()
     }
     if (!saved) {
         refreshOnboardKeyLabels();
-        showNotice(QCoreApplication::translate("DDevicePage", "The FN1 key could not be set: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The FN1 key could not be set: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
@@ -1041,7 +1050,8 @@ void onboardController::onEmptyForKey()
         qCInfo(lcUi).noquote() << QStringLiteral("On-board key %1 not emptied: the layer file was not saved")
                     .arg(m_onboardSelectKeyDec);
         refreshOnboardKeyLabels();
-        showNotice(QCoreApplication::translate("DDevicePage", "The key could not be emptied: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The key could not be emptied: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)

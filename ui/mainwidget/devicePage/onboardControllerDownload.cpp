@@ -30,17 +30,22 @@ QString refusalText(const onboardDownload::problem &problem)
 {
     switch (problem.why) {
     case onboardDownload::refusal::DefaultLayerUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The default layer of this config cannot be read: nothing was downloaded");
+        return QCoreApplication::translate(
+            "DDevicePage", "The default layer of this config cannot be read: nothing was downloaded");
     case onboardDownload::refusal::Fn1LayerUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The FN1 layer of this config cannot be read: nothing was downloaded");
+        return QCoreApplication::translate(
+            "DDevicePage", "The FN1 layer of this config cannot be read: nothing was downloaded");
     case onboardDownload::refusal::TooManyMacroKeys:
-        return QCoreApplication::translate("DDevicePage", "At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
+        return QCoreApplication::translate(
+            "DDevicePage", "At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
             .arg(hidReport::onboardMacroSlots)
             .arg(problem.count);
     case onboardDownload::refusal::MacroUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
+        return QCoreApplication::translate(
+            "DDevicePage", "The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
     case onboardDownload::refusal::FunctionUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
+        return QCoreApplication::translate(
+            "DDevicePage", "The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
     case onboardDownload::refusal::None:
         break;
     }
@@ -176,7 +181,8 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         if (!unplugged.isEmpty())
             showNotice(unplugged);
         else
-            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful") : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
+            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful")
+                          : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
         return;
     }
     if (ok) {
@@ -184,7 +190,8 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Over"));
     } else {
         ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Onboard Download [Failed]"));
-        showNotice(unplugged.isEmpty() ? QCoreApplication::translate("DDevicePage", "Download config failed, Please try again") : unplugged);
+        showNotice(unplugged.isEmpty() ? QCoreApplication::translate(
+            "DDevicePage", "Download config failed, Please try again") : unplugged);
     }
 }
 
@@ -196,8 +203,10 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
                 .arg(hidPath, m_pOnboardProgress->hidPath());
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
-                       ? QCoreApplication::translate("DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
-                       : QCoreApplication::translate("DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+                       ? QCoreApplication::translate(
+                           "DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : QCoreApplication::translate(
+                           "DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
     return true;
 }
 
@@ -212,7 +221,8 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (isOnboardJobRunning())
         return;
-    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
         return;
     if (!isCurrentOpen()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
@@ -237,7 +247,8 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");
-        showNotice(QCoreApplication::translate("DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
     if (!startOnboardJob(onboardDownload::ResetJob)) {
