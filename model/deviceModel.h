@@ -2,6 +2,8 @@
 
 #include "core/commonTypes.h"
 #include "device/hidReportData.h"
+#include "device/MainHidInterFace.h"
+#include "device/onboardDownload.h"
 #include "model/deviceLightState.h"
 #include "model/keyBindingSave.h"
 #include "model/deviceResult.h"
@@ -12,12 +14,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
+class mouseButtonSend;
 class mouseProfileSend;
+class onboardDownloadJob;
 class xmlInterface;
 
 // deviceModel: one plugged device's state, shown on the device page or not:
@@ -86,6 +91,20 @@ public:
     // 0 APP mode (the program drives the keyboard), 1 on-board mode (its own memory).
     int deviceWorkMode() const { return m_deviceWorkMode; }
     void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
+
+    // The keyboard's on-board download: profile n of the two layer files for
+    // the keys of its on-board view (in the view's order) written into the
+    // keyboard's memory. Done: started, and onboardJob()'s sigFinished says
+    // how it ended, naming the keyboard. Fails, nothing sent, while a job
+    // runs, when the files do not give a download (the text says what is
+    // wrong with them) or when it could not start. `steps`: the steps started.
+    deviceResult startOnboardDownload(const QByteArray &defaultLayer, const QByteArray &fn1Layer, int profileIndex,
+                                      const QList<onboardDownload::key> &keys, int *steps = nullptr);
+    // The keyboard's factory reset of its on-board memory, as the download.
+    deviceResult startOnboardFactoryReset(int *steps = nullptr);
+    bool isOnboardJobRunning() const;
+    // The keyboard's on-board jobs: made when first needed.
+    onboardDownloadJob *onboardJob();
 
     // ---- shown or not ----------------------------------------------------------------
     bool isShown() const { return m_isShown; }
@@ -157,6 +176,27 @@ public:
     // whether the zone follows the ring.
     deviceResult sendMouseZoneLight(int zone, const colorInfoData &light, bool followsRing);
 
+    // ---- a mouse's buttons (0x47) ---------------------------------------------------------
+    // One button's function sent to the mouse at once: its caption index 0..7
+    // (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click, Center Click,
+    // Forward_R, Backward_R) and its binding as the file holds it (keyCode
+    // "-1": none, the button's own function is sent); a macro's events are
+    // read from the macro file, or given. Done: started, each report then
+    // waits for the mouse's acknowledgement, and mouseButtons()'s sigFinished
+    // tells how it ended. Fails, nothing sent, when the mouse is not open,
+    // the index is no button, another button is still on its way or the
+    // function cannot be encoded (the text says which; empty for a device
+    // that is no mouse). The profile's buttons still on their way are sent
+    // again with this one in its place.
+    deviceResult sendMouseButton(int buttonIndex, const keyFunctionInfo &binding);
+    deviceResult sendMouseButton(int buttonIndex, const keyFunctionInfo &binding, const QList<macroEventInfo> &macroEvents);
+    // The mouse's button jobs (a button, a profile's buttons, a reset): made
+    // when first needed.
+    mouseButtonSend *mouseButtons();
+    bool isSendingButtons() const;
+    // A macro's events from the macro file, by its number.
+    std::function<QList<macroEventInfo>(int)> macroEventsReader() const;
+
     // One report queued on the device's worker after a pause (ms); false (and
     // a log line naming `what`) when it could not be.
     [[nodiscard]] bool sendReport(const hidReportData &report, const char *what, int pauseBeforeMs = 0);
@@ -166,8 +206,9 @@ public:
 
     // A mouse's buttons are still being sent from here.
     bool isSendingProfile() const;
-    // The device left: what was still being sent to it from here ends,
-    // without a word of failure (its leaving is told).
+    // The device left: what was still being sent to it ends (its profile, its
+    // buttons, its on-board job, whoever started them), without a word of
+    // failure from the profile sent (its leaving is told).
     void stopSendingProfile(const QString &why);
 
 public slots:
@@ -211,4 +252,8 @@ private:
     bool m_isShown = false;
     // A mouse's profile sent from here; made when first needed.
     mouseProfileSend *m_mouseSend = nullptr;
+    // A mouse's 0x47 jobs, whoever started them; made when first needed.
+    mouseButtonSend *m_buttons = nullptr;
+    // A keyboard's on-board jobs; made when first needed.
+    onboardDownloadJob *m_onboardJob = nullptr;
 };

@@ -79,8 +79,6 @@ onboardController::onboardController(DDevicePage *page, onboardArea *area)
             &onboardController::on_toolButton_OnboardDownload_clicked);
     connect(ui->toolButton_RestoreFactorySettings, &QAbstractButton::clicked, this,
             &onboardController::on_toolButton_RestoreFactorySettings_clicked);
-    m_pOnboardDownload = new onboardDownload(this);
-    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &onboardController::onOnboardSequenceFinished);
 }
 
 // ---- small helpers -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The on-board editor's side of the download and the factory reset:
-// the controls, the progress and the toasts. The reports and their
-// acknowledgements are the on-board download's (onboardDownload); the
+// the controls, the progress and the toasts. The job is the shown
+// keyboard's model's (deviceModel::startOnboardDownload), which sends the
+// reports on the keyboard's own link and hears its acknowledgements; the
 // window goes on working while a job runs, and the controls that could
 // disturb it are disabled until it ends.
 
@@ -18,35 +19,10 @@
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "device/onboardDownload.h"
+#include "model/onboardDownloadJob.h"
 #include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
-
-namespace {
-
-// The toast of a download that was not built.
-QString refusalText(const onboardDownload::problem &problem)
-{
-    switch (problem.why) {
-    case onboardDownload::refusal::DefaultLayerUnreadable:
-        return DDevicePage::tr("The default layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::Fn1LayerUnreadable:
-        return DDevicePage::tr("The FN1 layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::TooManyMacroKeys:
-        return DDevicePage::tr("At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
-            .arg(hidReport::onboardMacroSlots)
-            .arg(problem.count);
-    case onboardDownload::refusal::MacroUnreadable:
-        return DDevicePage::tr("The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::FunctionUnreadable:
-        return DDevicePage::tr("The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::None:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
 
 // ---- device codes ---------------------------------------------------------------------------
 
@@ -78,12 +54,18 @@ QList<int> onboardController::splitCombinationKeys(const keyFunctionInfo &info)
 
 bool onboardController::isOnboardJobRunning() const
 {
-    return m_pOnboardDownload->isRunning();
+    return m_onboardJobModel && m_onboardJobModel->isOnboardJobRunning();
+}
+
+onboardDownload *onboardController::onboardDownloader() const
+{
+    deviceModel *model = m_onboardJobModel ? m_onboardJobModel.data() : m_model;
+    return model->onboardJob()->download();
 }
 
 ackedReportSequence *onboardController::onboardSequence() const
 {
-    return m_pOnboardDownload->sequence();
+    return onboardDownloader()->sequence();
 }
 
 void onboardController::setOnboardControlsEnabled(bool on)
@@ -101,15 +83,27 @@ void onboardController::setOnboardControlsEnabled(bool on)
         m_pOnboardMenuArrow->hide();
 }
 
-bool onboardController::startOnboardJob(int job)
+bool onboardController::startOnboardJob(int job, const QList<onboardDownload::key> &keys, QString *problem)
 {
     int steps = 0;
-    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_model->hidInterface(), &steps))
+    const deviceResult started =
+        job == onboardDownload::ResetJob
+            ? m_model->startOnboardFactoryReset(&steps)
+            : m_model->startOnboardDownload(m_onboardDefaultProFilePath, m_onboardFN1ProFilePath, m_onboardProfileIndex,
+                                            keys, &steps);
+    if (!started.ok) {
+        *problem = started.problem;
         return false;
+    }
+    // The page tells how the job it started ends.
+    disconnect(m_onboardJobEnd);
+    m_onboardJobModel = m_model;
+    m_onboardJobEnd = connect(m_model->onboardJob(), &onboardDownloadJob::sigFinished, this,
+                              &onboardController::onOnboardSequenceFinished);
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
     const QString name = m_page->currentDeviceItem() ? m_page->currentDeviceItem()->getLikeName() : currentModelName();
-    m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
+    m_pOnboardProgress->start(onboardSequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
                               steps, name.isEmpty() ? currentModelName() : name, m_page->currentHidPath());
@@ -132,33 +126,20 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
     QList<onboardDownload::key> keys;
     for (SoftKeyboardButCustom *key : m_pOnboardPage->getKeyButtonList())
         keys << onboardDownload::key{key->getKeyDec(), key->getKeyCharacter()};
-    onboardDownload::problem problem;
-    if (!m_pOnboardDownload->build(xml(), m_onboardDefaultProFilePath, m_onboardFN1ProFilePath,
-                                   m_onboardProfileIndex, keys, &problem)) {
-        showNotice(refusalText(problem));
-        return;
-    }
-    if (!startOnboardJob(onboardDownload::DownloadJob))
-        showNotice(DDevicePage::tr("Download config failed, Please try again"));
+    QString problem;
+    if (!startOnboardJob(onboardDownload::DownloadJob, keys, &problem))
+        showNotice(problem);
 }
 
-void onboardController::onRuningOnboard0x19Cmd()
-{
-    m_pOnboardDownload->macroAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onOnboardFactoryResetAcknowledged()
-{
-    m_pOnboardDownload->resetAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onRuningOnboard0x18Cmd()
-{
-    m_pOnboardDownload->keyMapAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
+// The keyboard's answers reach the job of its own model, which listens to
+// its link: nothing is left to pass on from here.
+void onboardController::onRuningOnboard0x19Cmd() {}
+void onboardController::onOnboardFactoryResetAcknowledged() {}
+void onboardController::onRuningOnboard0x18Cmd() {}
 
 void onboardController::onOnboardSequenceFinished(int job, int result, const QString &reason)
 {
+    disconnect(m_onboardJobEnd);
     setOnboardControlsEnabled(true);
     const bool ok = result == ackedReportSequence::Done;
     // A keyboard that left is named, with what was cut; the page may show
@@ -202,7 +183,8 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
 
 void onboardController::cancelOnboardJob(const QString &why)
 {
-    m_pOnboardDownload->cancel(why);
+    if (isOnboardJobRunning())
+        m_onboardJobModel->onboardJob()->cancel(why);
 }
 
 // ---- factory reset ----------------------------------------------------------------------------
@@ -239,8 +221,9 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
         showNotice(DDevicePage::tr("Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
-    if (!startOnboardJob(onboardDownload::ResetJob)) {
+    QString problem;
+    if (!startOnboardJob(onboardDownload::ResetJob, {}, &problem)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
-        showNotice(DDevicePage::tr("Restore the factory settings failed"));
+        showNotice(problem);
     }
 }
