@@ -172,6 +172,25 @@ public:
     deviceResult setPollingRate(int rateIndex);
     // The DPI levels and the level in use sent (0x41).
     deviceResult sendDpiTable(int level, const std::vector<hidReport::hidDpiLevel> &levels);
+    // The level in use (1..6) saved into the current profile, when the file
+    // holds another. Fails naming the mouse when the file could not be
+    // written (it keeps the level it had). Nothing is sent.
+    deviceResult saveDpiLevel(int level);
+    // The current profile's DPI levels and the level in use as its file holds
+    // them sent (0x41); the sniper level while the sniper key is held.
+    deviceResult sendDpiLevels();
+    // The level saved, then sent: the mouse gets the level the file holds.
+    deviceResult setDpiLevel(int level);
+    // The mouse's DPI button: the next selected level 1..5 after the one in
+    // use becomes the one in use (setDpiLevel).
+    deviceResult switchToNextDpiLevel();
+    // The sniper key held (or let go): the mouse is sent the sniper level
+    // (or the level in use again). Nothing is saved.
+    deviceResult setSniperKeyHeld(bool held);
+    bool isSniperKeyHeld() const { return m_sniperKeyHeld; }
+    // The current profile's usable DPI levels and the level in use; false
+    // when the device is no mouse or has no profile file.
+    bool readDpiLevels(QList<dpiItemInfo> *levels, int *level, QString *note) const;
     // A zone's light sent (0x42): 0 ring, 1 scroll wheel, 2 logo, with
     // whether the zone follows the ring.
     deviceResult sendMouseZoneLight(int zone, const colorInfoData &light, bool followsRing);
@@ -216,6 +235,11 @@ public slots:
     // the device it shows (sigProfileKeyPressed); any other device switches
     // and gets the profile here, and the user is told what failed.
     void onProfileKey(int index);
+    // The mouse's own DPI button, or its sniper key held or let go: the page
+    // does it for the mouse it shows; a mouse not shown does it here, and
+    // the user is told what failed.
+    void onDpiKey();
+    void onSniperKey(bool held);
 
 signals:
     // The shown device's own key or button asked for profile n.
@@ -250,6 +274,7 @@ private:
     deviceLightState m_light;
     int m_deviceWorkMode = 0;
     bool m_isShown = false;
+    bool m_sniperKeyHeld = false;
     // A mouse's profile sent from here; made when first needed.
     mouseProfileSend *m_mouseSend = nullptr;
     // A mouse's 0x47 jobs, whoever started them; made when first needed.

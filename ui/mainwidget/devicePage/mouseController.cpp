@@ -22,7 +22,6 @@
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/ackedReportSequence.h"
-#include "device/mouseDpiLevels.h"
 #include "lighting/engine/mouseLightDealMain.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
@@ -55,6 +54,8 @@ mouseController::mouseController(DDevicePage *page)
     m_pMouseConfigView->setRowsWhenShown(true);
     host(m_page->toolPage(4), m_pMouseConfigView);
     connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &mouseController::onMouseDpiInfoSet);
+    // The level chosen on the page is the shown mouse's, saved by its model.
+    m_pMouseConfigView->setLevelSaver([this](int level) { return m_model->saveDpiLevel(level).ok; });
     m_pMousePerformanceView = new DMousePerformanceView(m_page->toolPage(3));
     host(m_page->toolPage(3), m_pMousePerformanceView);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
@@ -103,48 +104,40 @@ void mouseController::buildDpiCodeTable()
 
 bool mouseController::readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const
 {
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    if (!isMouseShown() || !xml || file.isEmpty())
-        return false;
-    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
-    QList<dpiItemInfo> stored;
-    xml->readDpiItems(file.constData(), key.constData(), &stored);
-    *levels = mouseDpiLevels::usable(stored);
-    *level = mouseDpiLevels::usingLevel(*levels, xml->readDpiUsingIndex(file.constData(), key.constData()), note);
-    return true;
+    return !m_model->profileFilePath().isEmpty() && m_model->readDpiLevels(levels, level, note);
 }
 
 void mouseController::onMouseDpiInfoSet()
 {
     // The DPI page reloads on a theme change whatever device is shown: only
-    // the current mouse gets its table.
-    QList<dpiItemInfo> levels;
-    int level = 0;
-    QString note;
-    if (!readCurrentMouseDpi(&levels, &level, &note))
+    // the current mouse gets its table (the sniper level while its key is held).
+    if (!isMouseShown() || m_model->profileFilePath().isEmpty())
         return;
-    if (!note.isEmpty())
-        qCInfo(lcUi).noquote() << note;
-    if (m_isSniperKeyActive)
-        level = hidReport::dpiSniperLevel;
-    std::vector<hidReport::hidDpiLevel> sent;
-    for (const dpiItemInfo &l : levels)
-        sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
-                                              l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (m_model->sendDpiTable(level, sent).ok)
+    if (m_model->sendDpiLevels().ok)
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
+}
+
+bool mouseController::isFromShownDevice() const
+{
+    // A mouse not shown does what its keys ask through its own model.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    return !link || link == m_model->link();
 }
 
 void mouseController::onMouseActivatesSniperKey(bool set)
 {
+    if (!isFromShownDevice())
+        return;
     m_isSniperKeyActive = set;
-    onMouseDpiInfoSet();
+    if (!isMouseShown() || m_model->profileFilePath().isEmpty())
+        return;
+    if (m_model->setSniperKeyHeld(set).ok)
+        qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
 void mouseController::onMouseTriggeredDPIkey()
 {
-    if (!isMouseShown())
+    if (!isMouseShown() || !isFromShownDevice())
         return;
     // The page moves to the next selected level and signals it, which sends it.
     m_pMouseConfigView->switchToNextDpiLevel();
@@ -656,7 +649,8 @@ void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &
         m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
 }
 
-void mouseController::onMouseButtonDownloadFinished(int job, int result, const QString &reason)
+void mouseController::onMouseButtonDownloadFinished(int job, int result, const QString &reason,
+                                                    const deviceResult &outcome)
 {
     // The page follows the job it started, or the button it had sent, until it ends.
     disconnect(m_mouseButtonJobEnd);
@@ -700,6 +694,10 @@ void mouseController::onMouseButtonDownloadFinished(int job, int result, const Q
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
                     .arg(buttonIndex)
                     .arg(reason);
+        // A mouse unplugged before its button arrived: the user is told, naming it.
+        if (reason == QLatin1String("device unplugged") || reason == QLatin1String("device removed")
+            || reason == QLatin1String("device gone"))
+            m_page->showNotice(outcome.problem);
         break;
     }
 }

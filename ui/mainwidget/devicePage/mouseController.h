@@ -150,7 +150,7 @@ public slots:
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private slots:
-    void onMouseButtonDownloadFinished(int job, int result, const QString &reason);
+    void onMouseButtonDownloadFinished(int job, int result, const QString &reason, const deviceResult &outcome);
 
 private:
     // What the mouse's button sender is sending: one saved button, every
@@ -158,6 +158,8 @@ private:
     using mouseButtonJob = mouseButtonSend::job;
 
     bool isMouseShown() const;
+    // The signal comes from the shown device's link (or from no link).
+    bool isFromShownDevice() const;
     bool isCurrentOpen() const;
     bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
     // The toast of a button download started (or why not); true when it started.
