@@ -19,8 +19,9 @@ QString onboardRefusalText(const onboardDownload::problem &problem)
         return pageText(QT_TRANSLATE_NOOP("DDevicePage",
                                           "The FN1 layer of this config cannot be read: nothing was downloaded"));
     case onboardDownload::refusal::TooManyMacroKeys:
-        return pageText(QT_TRANSLATE_NOOP("DDevicePage", "At most %1 keys can play a macro on the keyboard, this config "
-                                                         "has %2: nothing was downloaded"))
+        return pageText(QT_TRANSLATE_NOOP(
+                            "DDevicePage",
+                            "At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded"))
             .arg(hidReport::onboardMacroSlots)
             .arg(problem.count);
     case onboardDownload::refusal::MacroUnreadable:
