@@ -2,15 +2,18 @@
 
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "model/mouseButtonSend.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class deviceModel;
+struct deviceResult;
 
 class ackedReportSequence;
 class DDeviceKeyboardLink;
@@ -115,7 +118,8 @@ public:
     bool isMouseResetRunning() const;
     // A profile switch is sending the profile's buttons (0x47) to the mouse.
     bool isMouseProfileButtonsRunning() const;
-    ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+    // The sequence of the page's last button job (null before the first).
+    ackedReportSequence *mouseButtonSequence() const;
     // Ends a running button download (nothing more is sent).
     void cancelMouseButtonDownload(const QString &why);
     // The device of a link goes: its button download ends.
@@ -155,7 +159,6 @@ signals:
 public slots:
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
-    void onRuningMouse0x47Cmd();
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int selIndex);
@@ -170,16 +173,22 @@ public slots:
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private slots:
-    void onMouseButtonDownloadFinished(int result, const QString &reason);
+    void onMouseButtonDownloadFinished(int job, int result, const QString &reason, const deviceResult &outcome);
 
 private:
-    // What the button sequence is sending: one saved button, every button of
-    // a profile just applied, or those followed by a profile reset's 0x14.
-    enum class mouseButtonJob { Button, Profile, Reset };
+    // What the mouse's button sender is sending: one saved button, every
+    // button of a profile just applied, or those followed by a profile reset's 0x14.
+    using mouseButtonJob = mouseButtonSend::job;
 
     bool isMouseShown() const;
+    // The signal comes from the shown device's link (or from no link).
+    bool isFromShownDevice() const;
     bool isCurrentOpen() const;
     bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
+    // The toast of a button download started (or why not); true when it started.
+    bool tellMouseButtonSent(const deviceResult &started);
+    // The page tells how the shown mouse's button job just started ends.
+    void followMouseButtonJob();
     // The 0x47 steps of every button of the current profile but the one in
     // `exceptSlot` (-1: none), from the functions last applied.
     mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
@@ -188,8 +197,6 @@ private:
     // Sends the mouse the buttons of the current profile whose bindings
     // differ from `before` (each acknowledged, as a profile's buttons).
     void sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before);
-    // Reads a macro's events from the macro file by its number.
-    std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
     // Brings the stored zone lights of a mouse profile into the values the
@@ -225,10 +232,9 @@ private:
     bool m_isLogoLink = false;
     int m_selectMouseLightZone = 0;
     bool m_isSniperKeyActive = false;
-    bool m_isMouse0x47Ack = true;
     bool m_isMouseLinkStatusLoaded = false;
     bool m_mouseLightsShownOff = false;
-    ackedReportSequence *m_pMouseButtonSequence = nullptr;
-    int m_mouseButtonDownloadIndex = -1;
-    mouseButtonJob m_mouseButtonJob = mouseButtonJob::Button;
+    // The mouse whose button job the page started last, while it runs.
+    QPointer<deviceModel> m_mouseButtonJobModel;
+    QMetaObject::Connection m_mouseButtonJobEnd;
 };

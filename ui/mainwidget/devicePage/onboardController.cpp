@@ -80,8 +80,6 @@ onboardController::onboardController(QWidget *page, onboardArea *area, deviceMod
             &onboardController::on_toolButton_OnboardDownload_clicked);
     connect(ui->toolButton_RestoreFactorySettings, &QAbstractButton::clicked, this,
             &onboardController::on_toolButton_RestoreFactorySettings_clicked);
-    m_pOnboardDownload = new onboardDownload(this);
-    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &onboardController::onOnboardSequenceFinished);
 }
 
 // ---- small helpers -----------------------------------------------------------------------

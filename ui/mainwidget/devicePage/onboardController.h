@@ -3,6 +3,7 @@
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "device/onboardDownload.h"
 #include "model/onboardSelection.h"
 
 #include <QByteArray>
@@ -125,7 +126,8 @@ public:
     // switch, the menus and the device list are disabled until it ends.
     bool isOnboardJobRunning() const;
     ackedReportSequence *onboardSequence() const;
-    onboardDownload *onboardDownloader() const { return m_pOnboardDownload; }
+    // The download of the job the page runs, else the shown keyboard's.
+    onboardDownload *onboardDownloader() const;
     // The progress of the running download or reset (null before the first).
     onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
     void cancelOnboardJob(const QString &why);
@@ -243,9 +245,11 @@ private:
     void addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent);
     QStringList onboardFn1KeyCodes(const QByteArray &file) const;
     void showOnboardMenu(int flag, int menuType, int height, QWidget *button);
-    // Starts an onboardDownload::job, its progress shown and the controls
-    // that could disturb it disabled; false when it could not start.
-    bool startOnboardJob(int job);
+    // Starts an onboardDownload::job on the shown keyboard's model (the
+    // download of the keys given), its progress shown and the controls that
+    // could disturb it disabled; false, with the toast's text, when it could
+    // not start.
+    bool startOnboardJob(int job, const QList<onboardDownload::key> &keys, QString *problem);
     void setOnboardControlsEnabled(bool on);
 
     // The page: questions, dialogs and menus are shown over it.
@@ -275,7 +279,9 @@ private:
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
     bool m_onboardOtherLayerNotSaved = false;
     QPointer<ArrowWidget> m_pOnboardMenuArrow;
-    onboardDownload *m_pOnboardDownload = nullptr;
+    // The keyboard whose job the page started, while it runs.
+    QPointer<deviceModel> m_onboardJobModel;
+    QMetaObject::Connection m_onboardJobEnd;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "ui/mainwidget/devicePage/onboardController.h"
 
 #include "core/xmlInterface.h"
+#include "device/MainHidInterFace.h"
 #include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
