@@ -30,10 +30,11 @@ struct mouseButtonJobSteps;
 // level (0x41), the polling rate (0x46), the zone lights and their scroll and
 // logo links (0x42), a whole mouse profile applied or reset (0x14), and the
 // button download (0x47) that sends a saved key function to the mouse at once.
-// It owns the DPI and performance views of the page's tool tabs and the
-// download's acked sequence; the device, the profile file and the mouse's own
-// views are the page's and read through it. Made and owned by the device page;
-// everything runs on the GUI thread and nothing here waits for the mouse.
+// It owns the DPI and performance views of the page's tool tabs; the model
+// shown (setModel()) and the mouse's own views (setShownViews()) are handed
+// to it by the page, and what the page shows of it goes out as signals the
+// page wires. Made and owned by the device page; everything runs on the GUI
+// thread and nothing here waits for the mouse.
 class mouseController : public QObject
 {
     Q_OBJECT

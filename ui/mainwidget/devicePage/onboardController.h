@@ -41,9 +41,10 @@ class onboardArea;
 // the on-board profiles (a list file and two layer files per device, beside
 // its profile file), the profile and layer menus, renaming, the FN1 key, the
 // on-board view's labels and key clicks, and the on-board download and
-// factory reset with their progress. Made by the device page, which keeps
-// the device shown; this works the on-board area and owns the on-board state
-// and slots.
+// factory reset with their progress. Made by the device page, which hands
+// it the model shown, its views and its own state; this works the on-board
+// area, owns the on-board state and slots, and asks the page's frame by its
+// signals.
 class onboardController : public QObject
 {
     Q_OBJECT
