@@ -42,6 +42,8 @@
 #include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
@@ -141,18 +143,19 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
-    m_mouse = new mouseController(this);
+    m_pLightDealMain = new lightDealMain(nullptr);
+    // The music effect's capture and analysis, owned by the engine.
+    DMusicInput::attachTo(m_pLightDealMain);
+    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
+
+    m_mouse = new mouseController(this, m_shown, m_pMouseLightDealMain, ui->page_MousePerformance,
+                                  ui->page_MouseDpiConfig);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form());
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
                                {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
             &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
-
-    m_pLightDealMain = new lightDealMain(nullptr);
-    // The music effect's capture and analysis, owned by the engine.
-    DMusicInput::attachTo(m_pLightDealMain);
-    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
     ui->frame_Custom->hide();
     // The keyboard area also changes width when the side panel opens or closes.
@@ -179,12 +182,14 @@ DDevicePage::DDevicePage(QWidget *parent)
                                      {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
                                      {ui->pushButton_MouseDpiConfig, 4}});
     connect(m_toolTabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOperate);
-    m_onboard = new onboardController(this, ui->page_Onboard);
+    m_onboard = new onboardController(this, ui->page_Onboard, m_shown, m_strDesktopPath);
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form());
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_models, m_pLightDealMain,
+                                         m_pMouseLightDealMain, ui->hidDeviceShowFrame, ui->mouseLightFrame);
     connectAreas();
+    pushPageState();
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -234,10 +239,84 @@ void DDevicePage::showModel(deviceModel *model)
     m_onboard->setModel(m_shown);
 }
 
+void DDevicePage::showViews(const shownDeviceViews &views)
+{
+    m_pCurrentDeviceItem = views.item;
+    m_pKeyboardPage = views.keys;
+    m_pKeyboardImagePage = views.picture;
+    m_pMousePage = views.mouseButtons;
+    m_pMouseLightPage = views.mouseLight;
+    m_devices->setShownViews(views);
+    m_profiles->setShownViews(views);
+    m_keyFunctionController->setShownViews(views);
+    m_lightTab->setShownViews(views);
+    m_mouse->setShownViews(views);
+    m_onboard->setShownViews(views);
+}
+
+void DDevicePage::pushPageState()
+{
+    // Nothing to hand until the areas are made.
+    if (!m_devices)
+        return;
+    devicePageState state;
+    state.currentTab = m_stopPageIndexp;
+    state.selectPage = m_selectPage;
+    state.lastSelectPage = m_lastSelectPage;
+    state.selectKeyDec = m_selectKeyDec;
+    state.selectKeyCharacter = m_strSelectKeyCharacter;
+    state.keyCaptions = m_mapSoftKeyCaption;
+    m_devices->setPageState(state);
+    m_onboard->setPageState(state);
+}
+
 void DDevicePage::connectAreas()
 {
-    // The device list: links and views made, devices coming and going.
+    // The shown device's entry and views, handed to every area at once.
+    connect(m_devices, &deviceListController::sigViewsBuilt, this, &DDevicePage::showViews);
+    // The areas' toasts.
+    connect(m_devices, &deviceListController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_mouse, &mouseController::sigZoneEffectsShown, this, &DDevicePage::showMouseZoneEffects);
+    connect(m_mouse, &mouseController::sigSidePanelShown, this, &DDevicePage::setSidePanelShown);
+    connect(m_mouse, &mouseController::sigToolTabShown, this, &DDevicePage::showToolTab);
+    connect(m_mouse, &mouseController::sigProfileCaptionShown, this, &DDevicePage::showProfileCaption);
+    connect(m_mouse, &mouseController::sigLightSynchronizeChecked, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_mouse, &mouseController::sigKeyPagesProfileIndex, this, &DDevicePage::giveKeyPagesProfileIndex);
+    connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
+    // What the areas change of the page's state.
+    connect(m_onboard, &onboardController::sigSelectedKeyCleared, this,
+            [this] { setSelectedKey(-1, m_strSelectKeyCharacter); });
+    connect(m_onboard, &onboardController::sigLastSelectPageChanged, this, &DDevicePage::setLastSelectPage);
+    // What the on-board editor shows on the page.
+    connect(m_onboard, &onboardController::sigDefaultKeyFunctionShown, this, &DDevicePage::showDefaultKeyFunction);
+    connect(m_onboard, &onboardController::sigOnboardViewShown, this, &DDevicePage::showOnboardView);
+    connect(m_onboard, &onboardController::sigAppOnlyFunctionsShown, this, &DDevicePage::setAppOnlyFunctionsShown);
+    connect(m_onboard, &onboardController::sigToolTabChosen, this, &DDevicePage::chooseToolTab);
+    connect(m_onboard, &onboardController::sigKeyTabWanted, this, [this] { onCurIndexChangedMainPage(0); });
+    connect(m_onboard, &onboardController::sigKeyPanelWanted, this, &DDevicePage::openKeyPanel);
+    connect(m_onboard, &onboardController::sigModeRowMarginsWanted, this, &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_onboard, &onboardController::sigDeviceListEnabled, this, &DDevicePage::setDeviceListEnabled);
+    connect(m_onboard, &onboardController::sigKeyPagesProfileIndex, this, &DDevicePage::giveKeyPagesProfileIndex);
+    connect(m_onboard, &onboardController::sigArrowShown, this, &DDevicePage::setShownArrow);
+    connect(m_onboard, &onboardController::sigArrowCloseWanted, this, &DDevicePage::onCloseMenuWidow);
+    // The device list: the device shown, links and views made, devices coming and going.
+    connect(this, &DDevicePage::sigHomePageDeviceItemClicked, m_devices, &deviceListController::onHomePageDeviceItemClicked);
+    connect(m_devices, &deviceListController::sigModelToShow, this, &DDevicePage::showModel);
+    connect(m_devices, &deviceListController::sigLoadWanted, this, &DDevicePage::onInitLoadHid);
+    connect(m_devices, &deviceListController::sigDeviceAreaShown, this, &DDevicePage::showDeviceArea);
+    connect(m_devices, &deviceListController::sigDeviceHeaderShown, this, &DDevicePage::showDeviceHeader);
+    connect(m_devices, &deviceListController::sigDeviceViewGrows, this, &DDevicePage::letDeviceViewGrow);
+    connect(m_devices, &deviceListController::sigKeyboardViewPlaced, m_pAreaGrowth, &deviceAreaGrowth::setKeyboardView);
+    connect(m_devices, &deviceListController::sigSidePanelClosed, this, &DDevicePage::on_pushButton_CloseLedCustom_clicked);
+    connect(m_devices, &deviceListController::sigLinkGoing, this, [this](DDeviceKeyboardLink *link) { link->disconnect(this); });
+    connect(m_devices, &deviceListController::sigHidDeviceListUpdate, this, &DDevicePage::sigHidDeviceListUpdate);
+    connect(m_devices, &deviceListController::sigDeviceRescanWanted, this, &DDevicePage::sigDeviceRescanWanted);
+    connect(m_devices, &deviceListController::sigFirmwareHandBackEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
+        connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
+        connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
         m_mouse->connectLink(link);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
@@ -245,10 +324,12 @@ void DDevicePage::connectAreas()
                 &onboardController::onOnboardFactoryResetAcknowledged);
     });
     connect(m_devices, &deviceListController::sigKeyboardViewMade, this, [this](keyboardPage *keys) {
+        connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(keys, &keyboardPage::sigUpdateCustomLight, m_lightTab, &lightTabController::onUpdateCustomLight);
         connect(keys, &keyboardPage::sigKeyboardClicked, m_keyFunctionController, &keyFunctionController::onKeyboardClicked);
     });
     connect(m_devices, &deviceListController::sigMouseButtonsViewMade, this, [this](DMousePage *buttons) {
+        connect(buttons, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
         connect(buttons, &DMousePage::sigMouseButtonClicked, m_keyFunctionController,
                 &keyFunctionController::onMouseButtonClicked);
     });
@@ -277,6 +358,7 @@ void DDevicePage::connectAreas()
             &keyFunctionController::unselectKeyButton);
     connect(m_devices, &deviceListController::sigOnboardJobCancelled, m_onboard, &onboardController::cancelOnboardJob);
     connect(m_devices, &deviceListController::sigMouseDownloadsCancelled, m_mouse, &mouseController::cancelDownloadsOf);
+    connect(m_devices, &deviceListController::sigMouseDownloadsCancelled, this, &DDevicePage::cancelOnboardJobOf);
     deviceListController::onboardJobQuery onboardJob;
     onboardJob.keepsDevice = [this](const QString &hidPath, bool tell) {
         return m_onboard->keepsOnboardJobDevice(hidPath, tell);
@@ -417,6 +499,25 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
     m_selectKeyDec = keyDec;
     m_strSelectKeyCharacter = keyCharacter;
+    pushPageState();
+}
+
+void DDevicePage::setCurrentTab(int tab)
+{
+    m_stopPageIndexp = tab;
+    pushPageState();
+}
+
+void DDevicePage::setSelectPage(int page)
+{
+    m_selectPage = page;
+    pushPageState();
+}
+
+void DDevicePage::setLastSelectPage(int page)
+{
+    m_lastSelectPage = page;
+    pushPageState();
 }
 
 // ---- the caption, event filter, resize, toast point, help pop-up ----------------
@@ -435,7 +536,7 @@ bool DDevicePage::openProfilesFromCaption()
     qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_stopPageIndexp = 2;
+    setCurrentTab(2);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(false);
     ui->pushButton_Led->setChecked(false);
@@ -815,7 +916,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->page_Onboard->setEditorRowsShown(false);
     ui->page_Onboard->showAppModeChosen();
     ui->page_CustomKey->setAppOnlyFunctionsShown(true);
-    m_selectKeyDec = -1;
+    setSelectedKey(-1, m_strSelectKeyCharacter);
 
     if (deviceType() == deviceKind::keyboard) {
         m_onboard->setSupportOnboard(m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard());
@@ -974,6 +1075,7 @@ void DDevicePage::onKeyboardAlreadyLoad_Over()
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    pushPageState();
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()
@@ -1011,7 +1113,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(200);
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
                 m_pKeyboardPage->clearDragSelection();
@@ -1062,7 +1164,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         ui->page_Onboard->setModeRowShown(false);
         ui->page_Onboard->setEditorRowsShown(false);
         if (selIndex == 0) {
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             ui->lightOperateFrame->hide();
             ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
             ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -1104,7 +1206,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             lightPanel->setLightArea(0, m_shown->mouseZoneLedType(0), ledOpenOrClose);
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
-            m_stopPageIndexp = 1;
+            setCurrentTab(1);
             m_mouse->showMouseLightState();
         }
     }
@@ -1251,20 +1353,10 @@ void DDevicePage::showDeviceArea(bool device)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(device ? ui->page_KeyboardShow : ui->page_TipShow);
 }
 
-QWidget *DDevicePage::deviceViewHost() const
-{
-    return ui->hidDeviceShowFrame;
-}
-
 void DDevicePage::letDeviceViewGrow(bool grow)
 {
     ui->horizontalLayout_page_deviceShow->setStretch(1, grow ? 1 : 0);
     ui->verticalLayout_frame_32->setStretch(1, grow ? 1 : 0);
-}
-
-QWidget *DDevicePage::mouseLightHost() const
-{
-    return ui->mouseLightFrame;
 }
 
 void DDevicePage::closeSidePanel()
@@ -1289,6 +1381,14 @@ void DDevicePage::openSidePanelOnKeys()
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+void DDevicePage::openKeyPanel()
+{
+    if (isSidePanelOpen() && m_stopPageIndexp == 0)
+        return;
+    qCDebug(lcUi) << "The side panel opens on the key functions";
+    openSidePanelOnKeys();
 }
 
 bool DDevicePage::isKeyPanelOpen() const

@@ -35,6 +35,7 @@ class mouseController;
 class mouseLightDealMain;
 class onboardController;
 class profileController;
+struct shownDeviceViews;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. It shows one device's
@@ -72,7 +73,6 @@ public:
     QPoint getNoticePoint() const;
     QPoint noticePoint() const { return getNoticePoint(); }
     void updateKeyboardAreaMargins();
-    void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
 
@@ -108,17 +108,12 @@ public:
     QWidget *subPage(const QString &className) const;
 
     // ---- for the controllers -------------------------------------------------
-    // The shown device's entry and views, as the device list sets them.
-    void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
-    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
-    void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
-    deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
-    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
+    void setCurrentTab(int tab);
     // The selected key, as the key functions set it.
     void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setSelectPage(int page) { m_selectPage = page; }
-    void setLastSelectPage(int page) { m_lastSelectPage = page; }
+    void setSelectPage(int page);
+    void setLastSelectPage(int page);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
     DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
@@ -126,8 +121,6 @@ public:
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
     void showNoticeAfterOthers(const QString &text);
-    // The pop-up that onCloseMenuWidow hides.
-    void setShownArrow(ArrowWidget *arrow);
     bool isCurrentOpen() const;
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
@@ -135,8 +128,6 @@ public:
     [[nodiscard]] bool createProfileFile(const QString &model, QString *keptAs);
     // The current profile's name from the file, on the page.
     void showProfileName();
-    // The on-board download or reset running on this link's keyboard ends.
-    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
@@ -146,10 +137,6 @@ public:
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
-    // The tool tab of this id checked and its page shown as a click on it shows it.
-    void chooseToolTab(int id);
-    // The device view shows the on-board editor, or the device's picture.
-    void showOnboardView(bool onboard);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
     bool isLightSynchronizeChecked() const;
@@ -160,30 +147,13 @@ public:
     // The side panel shows the light tab (with the synchronisation box) over
     // the device's picture.
     void openSidePanelOnLight();
-    // The light tab shows the effects of the mouse's ring or of its scroll
-    // wheel and logo.
-    void showMouseZoneEffects(bool ring);
     // The light tab marks Musical Rhythm as the effect in use.
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
     void showDefaultKeyFunction();
-    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
-    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
-    void setAppOnlyFunctionsShown(bool shown);
     // The page under the keyboard of a tool tab's id (see showToolTab()), for
     // the view it hosts.
     QWidget *toolPage(int id) const;
-    // The device list answers clicks, or not (while an on-board job runs).
-    void setDeviceListEnabled(bool on);
-    // The Keys tab checked and the device's product and own name in the header.
-    void showDeviceHeader(const QString &product, const QString &name);
-    // The keyboard area shows the device (or the tip that none is connected).
-    void showDeviceArea(bool device);
-    // Where the device's picture (keyboard or mouse) and the mouse's light
-    // zones are placed; the keyboard's picture grows with the page, the mouse's not.
-    QWidget *deviceViewHost() const;
-    void letDeviceViewGrow(bool grow);
-    QWidget *mouseLightHost() const;
     // The side panel (key functions, light, profiles) closes, is open, opens
     // on the key functions with their tab checked.
     void closeSidePanel();
@@ -243,6 +213,39 @@ private:
     // The one place the areas are wired to each other: what one area tells
     // (its signals) reaches the areas that act on it.
     void connectAreas();
+    // The one place the shown device's entry and views reach the page and
+    // every area, as the device list tells them.
+    void showViews(const shownDeviceViews &views);
+    // The one place the page's tab, key-function page, selected key and key
+    // captions reach the areas; after each change of one of them.
+    void pushPageState();
+
+    // ---- the page's frame, as the areas' signals ask (wired in connectAreas) ----
+    // The pop-up that onCloseMenuWidow hides.
+    void setShownArrow(ArrowWidget *arrow);
+    // The on-board download or reset running on this link's keyboard ends.
+    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
+    // The tool tab of this id checked and its page shown as a click on it shows it.
+    void chooseToolTab(int id);
+    // The device view shows the on-board editor, or the device's picture.
+    void showOnboardView(bool onboard);
+    // The light tab shows the effects of the mouse's ring or of its scroll
+    // wheel and logo.
+    void showMouseZoneEffects(bool ring);
+    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
+    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
+    void setAppOnlyFunctionsShown(bool shown);
+    // The device list answers clicks, or not (while an on-board job runs).
+    void setDeviceListEnabled(bool on);
+    // The Keys tab checked and the device's product and own name in the header.
+    void showDeviceHeader(const QString &product, const QString &name);
+    // The keyboard area shows the device (or the tip that none is connected).
+    void showDeviceArea(bool device);
+    // The keyboard's or the mouse's picture takes the room there is, or not.
+    void letDeviceViewGrow(bool grow);
+    // The side panel opens on the key functions unless it shows them on the
+    // "Key Custom" tab already.
+    void openKeyPanel();
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();

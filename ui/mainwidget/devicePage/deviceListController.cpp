@@ -2,7 +2,6 @@
 #include "model/deviceModel.h"
 #include "model/deviceModels.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_deviceListArea.h"
 
 #include "core/DDataManager.h"
@@ -28,6 +27,7 @@
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -37,21 +37,25 @@ namespace {
 
 } // namespace
 
-deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form)
+deviceListController::deviceListController(QWidget *page, Ui::deviceListArea *form, deviceModels *models,
+                                           lightDealMain *keyboardEngine, mouseLightDealMain *mouseEngine,
+                                           QWidget *deviceViewHost, QWidget *mouseLightHost)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_models(models)
+    , m_model(models->noDevice())
+    , m_keyboardEngine(keyboardEngine)
+    , m_mouseEngine(mouseEngine)
+    , m_deviceViewHost(deviceViewHost)
+    , m_mouseLightHost(mouseLightHost)
     , ui(form)
 {
-    connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
-            &deviceListController::onHomePageDeviceItemClicked);
-
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
     m_pFirmwareHandBack =
         new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
-    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, m_page, &DDevicePage::sigFirmwareHandBackEnded);
+    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &deviceListController::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
         if (link == m_model->link() && !m_model->hidInterface())
@@ -80,6 +84,34 @@ void deviceListController::applyTheme()
 deviceKind deviceListController::deviceType() const
 {
     return m_model->hidInfo().type;
+}
+
+void deviceListController::showItem(DDeviceListItem *item)
+{
+    shownDeviceViews views = m_views;
+    views.item = item;
+    emit sigViewsBuilt(views);
+}
+
+void deviceListController::showKeyboardViews(keyboardPage *keys, keyboardImagePage *picture)
+{
+    shownDeviceViews views = m_views;
+    views.keys = keys;
+    views.picture = picture;
+    emit sigViewsBuilt(views);
+}
+
+void deviceListController::showMouseViews(DMousePage *buttons, DMouseLightPage *light)
+{
+    shownDeviceViews views = m_views;
+    views.mouseButtons = buttons;
+    views.mouseLight = light;
+    emit sigViewsBuilt(views);
+}
+
+QString deviceListController::shownHidPath() const
+{
+    return m_views.item ? m_views.item->getHidPath() : QString();
 }
 
 // ---- device list ---------------------------------------------------------------------
@@ -143,10 +175,10 @@ bool deviceListController::updateHidDeviceList(QList<hidStructInfo> list)
             m_isDeviceListInit = true;
             m_listHidPath = builtPaths;
             DDeviceListItem *current = m_listDeviceItem.first();
-            m_page->setCurrentDeviceItem(current);
+            showItem(current);
             current->applyTheme();
             showCurrentDevice();
-            current = m_page->currentDeviceItem();
+            current = m_views.item;
             if (m_listDeviceItem.size() > 1 && current) {
                 for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
                     if (item->getDeviceType() != current->getDeviceType()) {
@@ -166,7 +198,7 @@ bool deviceListController::updateHidDeviceList(QList<hidStructInfo> list)
                 m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
         }
     }
-    emit m_page->sigHidDeviceListUpdate(list);
+    emit sigHidDeviceListUpdate(list);
     return built;
 }
 
@@ -203,7 +235,7 @@ QByteArray deviceListController::profilePathFor(const QString &model, const QStr
 void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
 {
     const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
-    deviceModel *model = m_page->models()->modelOf(link);
+    deviceModel *model = m_models->modelOf(link);
     if (!path.isEmpty() && model)
         link->setProfileReader(model->store(), path.constData());
 }
@@ -211,12 +243,12 @@ void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
 void deviceListController::showModelOf(const hidStructInfo &info, DDeviceKeyboardLink *link)
 {
     // A device without a link is shown through the model of none.
-    deviceModel *model = link ? m_page->models()->modelOf(link) : nullptr;
+    deviceModel *model = link ? m_models->modelOf(link) : nullptr;
     if (!model)
-        model = m_page->models()->noDevice();
+        model = m_models->noDevice();
     model->setHidInfo(info);
     model->setHidInterface(link ? link->getMainHidInterFace() : nullptr);
-    m_page->showModel(model);
+    emit sigModelToShow(model);
 }
 
 DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
@@ -231,16 +263,14 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
     emit sigLinkMade(link);
-    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_page, &DDevicePage::onHidWriteErrorInfo);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, m_page, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &deviceListController::onLinkReadinessChanged);
     connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
         // Gone without a removal seen (yet): the window scans again.
         if (onDeviceLeft(lostPath))
-            emit m_page->sigDeviceRescanWanted(lostPath);
+            emit sigDeviceRescanWanted(lostPath);
     });
     // The device's model lives as long as its link, shown or not.
-    m_page->models()->add(info, link);
+    m_models->add(info, link);
     m_pFirmwareHandBack->offer(info, link);
     link->openHidDevice(info);
     // Nothing waits for its answers here: they come to onLinkReadinessChanged,
@@ -288,7 +318,7 @@ void deviceListController::onLinkReadinessChanged()
 
 void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
 {
-    m_page->onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+    emit sigLoadWanted(QString::fromUtf8(link->hidInfo().hidName), 1);
     // The keyboard view reads the key functions from the profile found now.
     handToKeyboardView();
     // The load passes through the key tab: no key is chosen, no panel stays.
@@ -301,11 +331,11 @@ void deviceListController::deleteKeyboardViews()
 {
     // The engine paints the keys and dots it was given: it forgets them
     // before they go.
-    if (lightDealMain *engine = m_page->keyboardLightEngine()) {
+    if (lightDealMain *engine = m_keyboardEngine) {
         engine->clearKeyButtons();
         engine->setSideLedButtons(QList<lightPaintTarget *>());
     }
-    keyboardPage *keys = m_page->currentKeyboardPage();
+    keyboardPage *keys = m_views.keys;
     if (keys) {
         for (auto &row : keys->keyButtons)
             for (auto &cell : row)
@@ -315,19 +345,19 @@ void deviceListController::deleteKeyboardViews()
     // The links' key places go with the keys: no reaction until a view is back.
     for (DDeviceKeyboardLink *link : getDeviceLinkMap())
         link->setKeyMatrixMap({});
-    keyboardImagePage *picture = m_page->currentKeyboardImagePage();
-    m_page->setKeyboardViews(nullptr, nullptr);
+    keyboardImagePage *picture = m_views.picture;
+    showKeyboardViews(nullptr, nullptr);
     delete keys;
     delete picture;
 }
 
 void deviceListController::deleteMouseViews()
 {
-    if (mouseLightDealMain *engine = m_page->mouseLightEngine())
+    if (mouseLightDealMain *engine = m_mouseEngine)
         engine->setLedButtons(QList<lightPaintTarget *>());
-    DMousePage *mouse = m_page->currentMousePage();
-    DMouseLightPage *light = m_page->currentMouseLightPage();
-    m_page->setMouseViews(nullptr, nullptr);
+    DMousePage *mouse = m_views.mouseButtons;
+    DMouseLightPage *light = m_views.mouseLight;
+    showMouseViews(nullptr, nullptr);
     delete mouse;
     delete light;
 }
@@ -342,69 +372,67 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
         // The picture and its keys grow with the page from their own size.
         auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
-                                           m_page->deviceViewHost());
+                                           m_deviceViewHost);
         m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
         auto *picture = new keyboardImagePage(m_pKeyboardShowWidget);
         auto *keys = new keyboardPage(m_pKeyboardShowWidget);
-        m_page->setKeyboardViews(keys, picture);
-        connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
+        showKeyboardViews(keys, picture);
         emit sigKeyboardViewMade(keys);
         view->setPages(picture, keys);
-        m_page->deviceViewHost()->layout()->addWidget(m_pKeyboardShowWidget);
+        m_deviceViewHost->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
-        m_page->letDeviceViewGrow(true);
-        m_page->areaGrowth()->setKeyboardView(view);
+        emit sigDeviceViewGrows(true);
+        emit sigKeyboardViewPlaced(view);
         const int keyCount = data->getKeyNumMap().value(model);
         picture->setKeyboardImage(model, keyCount);
         keys->setModel(model, keyCount);
         // The engine paints these keys and side dots until they are deleted.
-        m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
-        m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
+        m_keyboardEngine->setKeyButtons(keys->keyButtons);
+        m_keyboardEngine->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
         // The mouse's captions take the width there is.
-        m_page->letDeviceViewGrow(true);
-        auto *mouse = new DMousePage(model, m_page->deviceViewHost());
-        m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
+        emit sigDeviceViewGrows(true);
+        auto *mouse = new DMousePage(model, m_deviceViewHost);
+        showMouseViews(mouse, m_views.mouseLight);
         emit sigMouseButtonsViewMade(mouse);
-        connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
-        m_page->deviceViewHost()->layout()->addWidget(mouse);
-        mouse->setKeyNameMap(m_page->keyCaptionMap());
+        m_deviceViewHost->layout()->addWidget(mouse);
+        mouse->setKeyNameMap(m_state.keyCaptions);
         mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
-        auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
-        m_page->setMouseViews(mouse, light);
-        connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
+        auto *light = new DMouseLightPage(model, m_mouseLightHost);
+        showMouseViews(mouse, light);
+        connect(light, &DMouseLightPage::sigNotice, this, &deviceListController::noticeWanted);
         emit sigMouseLightViewMade(light);
-        m_page->mouseLightHost()->layout()->addWidget(light);
+        m_mouseLightHost->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
     }
 }
 
 void deviceListController::handToKeyboardView()
 {
-    keyboardPage *keys = m_page->currentKeyboardPage();
+    keyboardPage *keys = m_views.keys;
     if (deviceType() == deviceKind::keyboard && keys) {
         keys->setProfileInfo(QFile::decodeName(m_model->profileFilePath()), QFile::decodeName(m_model->macroFilePath()),
                              m_model->store());
         keys->setProfileIndex(m_model->currentProfileIndex());
-        keys->setKeyNameMap(m_page->keyCaptionMap());
+        keys->setKeyNameMap(m_state.keyCaptions);
     }
 }
 
 void deviceListController::showCurrentDevice()
 {
     if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
-        m_page->showDeviceArea(false);
+        emit sigDeviceAreaShown(false);
         return;
     }
     if (m_isDeviceShowInit)
         return;
     m_isDeviceShowInit = true;
     m_isDeviceFirstShow = true;
-    m_page->showDeviceArea(true);
+    emit sigDeviceAreaShown(true);
     DDeviceListItem *current = m_listDeviceItem.first();
-    m_page->setCurrentDeviceItem(current);
+    showItem(current);
     for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
         item->setSelected(item == current);
     deleteKeyboardViews();
@@ -418,17 +446,17 @@ void deviceListController::showCurrentDevice()
     buildDeviceViews(info);
     emit sigEngineShowOnScreen(info.type, true);
     emit sigEngineShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
-    m_page->showDeviceHeader(current->getProductName(), current->getLikeName());
+    emit sigDeviceHeaderShown(current->getProductName(), current->getLikeName());
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
     showModelOf(info, link);
-    m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
+    emit sigLoadWanted(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
     emit sigKeyPanelClosed();
 }
 
 void deviceListController::switchDeviceView(hidStructInfo info)
 {
-    DDeviceListItem *current = m_page->currentDeviceItem();
+    DDeviceListItem *current = m_views.item;
     if (current) {
         emit sigKeySelectionForgotten();
         emit sigCustomLightRowsDropped();
@@ -488,18 +516,18 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
         other->setSelected(other == item);
     emit sigKeyUnselected();
     switchDeviceView(m_mapHidStructInfo.value(path));
-    m_page->setCurrentDeviceItem(item);
-    m_page->onInitLoadHid(item->getHidName(), connectFrom);
+    showItem(item);
+    emit sigLoadWanted(item->getHidName(), connectFrom);
     handToKeyboardView();
     emit sigKeyPanelClosed();
-    m_page->showDeviceHeader(item->getProductName(), item->getLikeName());
+    emit sigDeviceHeaderShown(item->getProductName(), item->getLikeName());
     emit sigEngineShowOnScreen(item->getDeviceType(), true);
 }
 
 void deviceListController::onDeviceItemPressed()
 {
     auto *item = qobject_cast<DDeviceListItem *>(sender());
-    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_page->currentDeviceItem())
+    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_views.item)
         return;
     if (m_onboardJob.keepsDevice(item->getHidPath(), true))
         return;
@@ -512,18 +540,18 @@ void deviceListController::onDeviceItemPressed()
 void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
 {
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
-    if (!item || item == m_page->currentDeviceItem())
+    if (!item || item == m_views.item)
         return;
     if (m_onboardJob.keepsDevice(hidPath, true))
         return;
     emit sigLightPageShown(false);
     if (!m_isDeviceFirstShow) {
-        m_page->setCurrentDeviceItem(nullptr);
+        showItem(nullptr);
         m_isDeviceFirstShow = true;
         m_isDeviceShowInit = true;
     }
     emit sigEngineShowOnScreen(item->getDeviceType(), false);
-    m_page->showDeviceArea(true);
+    emit sigDeviceAreaShown(true);
     selectDevice(item, 1);
 }
 
@@ -539,7 +567,7 @@ void deviceListController::onHidDeviceInsertOrRemove(bool inserted, QString hidP
         const QList<QString> fresh = m_listNewHidPath;
         const QList<QString> gone = m_goneHidPaths.values();
         // The device shown, back on its path, is shown again.
-        const QString shown = m_page->currentHidPath();
+        const QString shown = shownHidPath();
         if (m_goneHidPaths.contains(shown) && fresh.contains(shown))
             m_reshowHidPath = shown;
         for (const QString &path : gone) {
@@ -604,7 +632,7 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         }
         if (link == m_model->link())
             emit sigDeviceLightingStopped();
-        if (deviceModel *model = m_page->models()->modelOf(link))
+        if (deviceModel *model = m_models->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device unplugged"));
         // Its keys are released and its worker and handle closed now; the
         // link itself goes with the next device list.
@@ -636,7 +664,7 @@ void deviceListController::insertDevice(const QString &path)
     if (reshow)
         m_reshowHidPath.clear();
     // A device that comes while a download or reset runs is listed, not shown.
-    DDeviceListItem *current = m_page->currentDeviceItem();
+    DDeviceListItem *current = m_views.item;
     if ((!current || current->getDeviceType() != info.type || m_listNewHidPath.size() == 1 || reshow)
         && !m_onboardJob.keepsDevice(path, false)) {
         emit sigLightPageShown(false);
@@ -649,12 +677,12 @@ void deviceListController::removeDevice(const QString &path)
     m_listHidPath.removeAll(path);
     m_goneHidPaths.remove(path);
     qCInfo(lcUi).noquote() << QStringLiteral("Device unplugged: ") + path;
-    if (keyboardPage *keys = m_page->currentKeyboardPage())
+    if (keyboardPage *keys = m_views.keys)
         keys->hideKeyTips();
     DDeviceListItem *item = m_mapDeviceItem.value(path);
     const deviceKind removedKind = item ? item->getDeviceType() : deviceKind::keyboard;
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
-    const bool wasCurrent = item && item == m_page->currentDeviceItem();
+    const bool wasCurrent = item && item == m_views.item;
     // What was open for the device shown goes with it (a question answered
     // later would act on the device shown next).
     const bool dialogsClosed = wasCurrent && shownDeviceLeft::closeDialogs(m_page);
@@ -667,9 +695,9 @@ void deviceListController::removeDevice(const QString &path)
         emit sigLightPageShown(false);
         m_model->setDeviceWorkMode(0);
         emit sigKeyPanelClosed();
-        m_page->on_pushButton_CloseLedCustom_clicked();
+        emit sigSidePanelClosed();
         emit sigDeviceLightingStopped();
-        m_page->setCurrentDeviceItem(nullptr);
+        showItem(nullptr);
         m_model->forgetLink();
         emit sigEngineWorkerChanged(deviceKind::keyboard);   // its worker goes with the link
         emit sigEngineWorkerChanged(deviceKind::mouse);
@@ -677,9 +705,9 @@ void deviceListController::removeDevice(const QString &path)
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
         emit sigMouseDownloadsCancelled(link, QStringLiteral("device removed"));
-        if (deviceModel *model = m_page->models()->modelOf(link))
+        if (deviceModel *model = m_models->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device removed"));
-        link->disconnect(m_page);
+        emit sigLinkGoing(link);
         link->disconnect(this);
         link->closeHidDevice();
         link->deleteLater();
@@ -721,7 +749,8 @@ void deviceListController::removeDevice(const QString &path)
             showNoDevice();
         }
         if (!toldByOnboardJob)
-            shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
+            shownDeviceLeft::tell(
+                this, [this](const QString &text) { emit noticeWanted(text); }, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
@@ -735,18 +764,18 @@ void deviceListController::removeDevice(const QString &path)
 
 void deviceListController::showNoDevice()
 {
-    m_page->setCurrentDeviceItem(nullptr);
+    showItem(nullptr);
     m_listHidStructInfo.clear();
     deleteKeyboardViews();
     deleteMouseViews();
     delete m_pKeyboardShowWidget;
     m_pKeyboardShowWidget = nullptr;
     // The page shows no device: the model of none, emptied.
-    deviceModel *none = m_page->models()->noDevice();
+    deviceModel *none = m_models->noDevice();
     none->setHidInfo(hidStructInfo());
     none->forgetLink();
     none->clearProfile();
-    m_page->showModel(none);
-    ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
-    m_page->showDeviceArea(false);
+    emit sigModelToShow(none);
+    ui->label_currentProfileName->setText(QCoreApplication::translate("DDevicePage", "Profile 1"));
+    emit sigDeviceAreaShown(false);
 }

@@ -294,7 +294,7 @@ void keyFunctionController::openKeyCustomPanel()
 {
     if ((m_page->isSidePanelOpen() && m_page->currentTab() == 0) || !isCurrentOpen())
         return;
-    qCDebug(lcUi) << "ui->frame_Custom->isHidden";
+    qCDebug(lcUi) << "The side panel opens on the key functions";
     m_page->openSidePanelOnKeys();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/WindowsHookInterface.h"
 #include "model/onboardSelection.h"
 
@@ -45,6 +46,8 @@ public:
     keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
     ~keyFunctionController() override;
 
     keyFunctionPanel *panel() const { return m_keyFunctions; }
@@ -136,6 +139,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
     Ui::keyFunctionArea *ui;
     // Constructed before the key-function pages' own hooks, as the page's was.
     WindowsHookInterface m_hookInterface;

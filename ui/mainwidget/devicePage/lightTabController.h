@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/hidReportData.h"
 #include "model/deviceResult.h"
 
@@ -43,6 +44,8 @@ public:
     lightTabController(DDevicePage *page, Ui::lightArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
 
     // ---- the light tab as the rest of the page sees it --------------------------
     ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
@@ -232,6 +235,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
     Ui::lightArea *ui;
     bool m_isLightPageShow = false;
     bool m_isLightOn = true;

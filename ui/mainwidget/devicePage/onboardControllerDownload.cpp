@@ -1,13 +1,13 @@
 // The on-board editor's side of the download and the factory reset:
-// the controls, the progress and the toasts. The reports and their
-// acknowledgements are the on-board download's (onboardDownload); the
+// the controls, the progress and the toasts. The job is the shown
+// keyboard's model's (deviceModel::startOnboardDownload), which sends the
+// reports on the keyboard's own link and hears its acknowledgements; the
 // window goes on working while a job runs, and the controls that could
 // disturb it are disabled until it ends.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -18,35 +18,12 @@
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "device/onboardDownload.h"
+#include "model/onboardDownloadJob.h"
 #include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 
-namespace {
-
-// The toast of a download that was not built.
-QString refusalText(const onboardDownload::problem &problem)
-{
-    switch (problem.why) {
-    case onboardDownload::refusal::DefaultLayerUnreadable:
-        return DDevicePage::tr("The default layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::Fn1LayerUnreadable:
-        return DDevicePage::tr("The FN1 layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::TooManyMacroKeys:
-        return DDevicePage::tr("At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
-            .arg(hidReport::onboardMacroSlots)
-            .arg(problem.count);
-    case onboardDownload::refusal::MacroUnreadable:
-        return DDevicePage::tr("The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::FunctionUnreadable:
-        return DDevicePage::tr("The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::None:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
+#include <QCoreApplication>
 
 // ---- device codes ---------------------------------------------------------------------------
 
@@ -78,12 +55,18 @@ QList<int> onboardController::splitCombinationKeys(const keyFunctionInfo &info)
 
 bool onboardController::isOnboardJobRunning() const
 {
-    return m_pOnboardDownload->isRunning();
+    return m_onboardJobModel && m_onboardJobModel->isOnboardJobRunning();
+}
+
+onboardDownload *onboardController::onboardDownloader() const
+{
+    deviceModel *model = m_onboardJobModel ? m_onboardJobModel.data() : m_model;
+    return model->onboardJob()->download();
 }
 
 ackedReportSequence *onboardController::onboardSequence() const
 {
-    return m_pOnboardDownload->sequence();
+    return onboardDownloader()->sequence();
 }
 
 void onboardController::setOnboardControlsEnabled(bool on)
@@ -96,23 +79,36 @@ void onboardController::setOnboardControlsEnabled(bool on)
                        static_cast<QWidget *>(ui->comboBox_OnboardProfile), static_cast<QWidget *>(ui->pushButton_Fn1Key),
                        static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1)})
         w->setEnabled(on);
-    m_page->setDeviceListEnabled(on);
+    emit sigDeviceListEnabled(on);
     if (!on && m_pOnboardMenuArrow)
         m_pOnboardMenuArrow->hide();
 }
 
-bool onboardController::startOnboardJob(int job)
+bool onboardController::startOnboardJob(int job, const QList<onboardDownload::key> &keys, QString *problem)
 {
     int steps = 0;
-    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_model->hidInterface(), &steps))
+    const deviceResult started =
+        job == onboardDownload::ResetJob
+            ? m_model->startOnboardFactoryReset(&steps)
+            : m_model->startOnboardDownload(m_onboardDefaultProFilePath, m_onboardFN1ProFilePath, m_onboardProfileIndex,
+                                            keys, &steps);
+    if (!started.ok) {
+        *problem = started.problem;
         return false;
+    }
+    // The page tells how the job it started ends.
+    disconnect(m_onboardJobEnd);
+    m_onboardJobModel = m_model;
+    m_onboardJobEnd = connect(m_model->onboardJob(), &onboardDownloadJob::sigFinished, this,
+                              &onboardController::onOnboardSequenceFinished);
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
-    const QString name = m_page->currentDeviceItem() ? m_page->currentDeviceItem()->getLikeName() : currentModelName();
-    m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
+    const QString name = m_views.item ? m_views.item->getLikeName() : currentModelName();
+    m_pOnboardProgress->start(onboardSequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
-                              steps, name.isEmpty() ? currentModelName() : name, m_page->currentHidPath());
+                              steps, name.isEmpty() ? currentModelName() : name,
+                              m_views.item ? m_views.item->getHidPath() : QString());
     setOnboardControlsEnabled(false);
     return true;
 }
@@ -124,41 +120,28 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
         return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Start Onboard Download");
-    ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
-    if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
-        showNotice(DDevicePage::tr("Please open hid first!"));
+    ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Start"));
+    if (!m_pOnboardPage || !isCurrentOpen()) {
+        showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     QList<onboardDownload::key> keys;
     for (SoftKeyboardButCustom *key : m_pOnboardPage->getKeyButtonList())
         keys << onboardDownload::key{key->getKeyDec(), key->getKeyCharacter()};
-    onboardDownload::problem problem;
-    if (!m_pOnboardDownload->build(xml(), m_onboardDefaultProFilePath, m_onboardFN1ProFilePath,
-                                   m_onboardProfileIndex, keys, &problem)) {
-        showNotice(refusalText(problem));
-        return;
-    }
-    if (!startOnboardJob(onboardDownload::DownloadJob))
-        showNotice(DDevicePage::tr("Download config failed, Please try again"));
+    QString problem;
+    if (!startOnboardJob(onboardDownload::DownloadJob, keys, &problem))
+        showNotice(problem);
 }
 
-void onboardController::onRuningOnboard0x19Cmd()
-{
-    m_pOnboardDownload->macroAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onOnboardFactoryResetAcknowledged()
-{
-    m_pOnboardDownload->resetAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onRuningOnboard0x18Cmd()
-{
-    m_pOnboardDownload->keyMapAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
+// The keyboard's answers reach the job of its own model, which listens to
+// its link: nothing is left to pass on from here.
+void onboardController::onRuningOnboard0x19Cmd() {}
+void onboardController::onOnboardFactoryResetAcknowledged() {}
+void onboardController::onRuningOnboard0x18Cmd() {}
 
 void onboardController::onOnboardSequenceFinished(int job, int result, const QString &reason)
 {
+    disconnect(m_onboardJobEnd);
     setOnboardControlsEnabled(true);
     const bool ok = result == ackedReportSequence::Done;
     // A keyboard that left is named, with what was cut; the page may show
@@ -175,15 +158,17 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         if (!unplugged.isEmpty())
             showNotice(unplugged);
         else
-            showNotice(ok ? DDevicePage::tr("Restore the factory settings successful") : DDevicePage::tr("Restore the factory settings failed"));
+            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful")
+                          : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
         return;
     }
     if (ok) {
-        showNotice(DDevicePage::tr("Download config successful"));
-        ui->label_LogMsg->setText(DDevicePage::tr("Write Over"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Download config successful"));
+        ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Over"));
     } else {
-        ui->label_LogMsg->setText(DDevicePage::tr("Onboard Download [Failed]"));
-        showNotice(unplugged.isEmpty() ? DDevicePage::tr("Download config failed, Please try again") : unplugged);
+        ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Onboard Download [Failed]"));
+        showNotice(unplugged.isEmpty() ? QCoreApplication::translate(
+            "DDevicePage", "Download config failed, Please try again") : unplugged);
     }
 }
 
@@ -195,14 +180,17 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
                 .arg(hidPath, m_pOnboardProgress->hidPath());
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
-                       ? DDevicePage::tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
-                       : DDevicePage::tr("Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+                       ? QCoreApplication::translate(
+                           "DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : QCoreApplication::translate(
+                           "DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
     return true;
 }
 
 void onboardController::cancelOnboardJob(const QString &why)
 {
-    m_pOnboardDownload->cancel(why);
+    if (isOnboardJobRunning())
+        m_onboardJobModel->onboardJob()->cancel(why);
 }
 
 // ---- factory reset ----------------------------------------------------------------------------
@@ -211,10 +199,11 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (isOnboardJobRunning())
         return;
-    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to restore the factory settings?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
         return;
-    if (!m_page->isCurrentOpen()) {
-        showNotice(DDevicePage::tr("Please open hid first!"));
+    if (!isCurrentOpen()) {
+        showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     m_isOnboardFileReady = false;
@@ -232,15 +221,17 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
-    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    emit sigKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");
-        showNotice(DDevicePage::tr("Restore the factory settings failed: the on-board files could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
-    if (!startOnboardJob(onboardDownload::ResetJob)) {
+    QString problem;
+    if (!startOnboardJob(onboardDownload::ResetJob, {}, &problem)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
-        showNotice(DDevicePage::tr("Restore the factory settings failed"));
+        showNotice(problem);
     }
 }

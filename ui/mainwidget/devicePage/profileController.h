@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QList>
 #include <QObject>
@@ -40,6 +41,8 @@ public:
     profileController(DDevicePage *page, Ui::profileArea *form);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
     // The key function area's pages a profile fills, and the light tab's
     // panel that shows a profile's light: given by the page once.
     struct keyFunctionViews
@@ -135,6 +138,7 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
     keyFunctionViews m_keyViews;
     ColorWheelTool *m_lightPanel = nullptr;
     std::function<bool()> m_lightTabShown;

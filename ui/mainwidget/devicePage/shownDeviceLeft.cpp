@@ -1,20 +1,19 @@
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QTimer>
 
 namespace shownDeviceLeft {
 
 QString message(const QString &deviceName)
 {
-    return DDevicePage::tr("%1 was disconnected").arg(deviceName);
+    return QCoreApplication::translate("DDevicePage", "%1 was disconnected").arg(deviceName);
 }
 
-bool closeDialogs(DDevicePage *page)
+bool closeDialogs(QWidget *page)
 {
     bool closed = false;
     // Innermost first: a question asked over another dialog ends before it.
@@ -41,17 +40,14 @@ bool closeDialogs(DDevicePage *page)
     return closed;
 }
 
-void tell(DDevicePage *page, const QString &deviceName, bool dialogsClosed)
+void tell(QObject *context, const std::function<void(const QString &)> &show, const QString &deviceName,
+          bool dialogsClosed)
 {
     const QString text = message(deviceName);
-    page->showNotice(text);
+    show(text);
     if (!dialogsClosed)
         return;
-    QPointer<DDevicePage> guard(page);
-    QTimer::singleShot(0, page, [guard, text] {
-        if (guard)
-            guard->showNotice(text);
-    });
+    QTimer::singleShot(0, context, [show, text] { show(text); });
 }
 
 } // namespace shownDeviceLeft
