@@ -42,6 +42,7 @@
 #include "core/deviceFolderName.h"
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
@@ -132,33 +133,38 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_models, &deviceModels::sigNoticeAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctionController = new keyFunctionController(this, ui->page_CustomKey->form());
+    m_keyFunctionController =
+        new keyFunctionController(this, ui->page_CustomKey->form(), ui->page_Performance, ui->page_CustomList);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
             &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
+    m_keyFunctionController->setSoftKeyboard(m_pSoftKeyboardPage);
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
+    // The lighting engines, given to the areas that drive them.
+    m_pLightDealMain = new lightDealMain(nullptr);
+    // The music effect's capture and analysis, owned by the engine.
+    DMusicInput::attachTo(m_pLightDealMain);
+    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
+
     m_mouse = new mouseController(this);
-    m_profiles = new profileController(this, ui->page_ProfileOperate->form());
+    m_profiles = new profileController(this, ui->page_ProfileOperate->form(), m_pLightDealMain);
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
                                {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
             &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedMainPage);
     ui->pushButton_Custom->setChecked(true);
 
-    m_pLightDealMain = new lightDealMain(nullptr);
-    // The music effect's capture and analysis, owned by the engine.
-    DMusicInput::attachTo(m_pLightDealMain);
-    m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
-
     ui->frame_Custom->hide();
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
+    // The areas are told when the side panel opens or closes.
+    ui->frame_Custom->installEventFilter(this);
 
-    m_lightTab = new lightTabController(this, ui->page_CustomLed->form());
+    m_lightTab = new lightTabController(this, ui->page_CustomLed->form(), m_pLightDealMain, m_pMouseLightDealMain);
     connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &DDevicePage::sigLightSwitchClicked);
     connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &DDevicePage::sigLightSynchronizeClicked);
     // The panel's mouse zones are the page's; a failed save restores the
@@ -316,6 +322,73 @@ void DDevicePage::connectAreas()
     connect(m_keyFunctionController, &keyFunctionController::sigMouseButtonToDownload, this,
             [this](int buttonIndex, const keyFunctionInfo &binding) { m_mouse->downloadMouseButton(buttonIndex, binding); });
 
+    // The page's state the areas change and read: kept by the page, which
+    // hands each change to the areas that read it.
+    connect(m_keyFunctionController, &keyFunctionController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_keyFunctionController, &keyFunctionController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_keyFunctionController, &keyFunctionController::keyFunctionButtonChosen, this,
+            &DDevicePage::setLastSelectPage);
+    connect(m_profiles, &profileController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_profiles, &profileController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_lightTab, &lightTabController::tabShown, this, &DDevicePage::setCurrentTab);
+    connect(ui->stackedWidget_CustomAll, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
+    connect(ui->stackedWidget_Tool, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::toggled, m_lightTab, &lightTabController::setSynchronizeBoxChecked);
+    m_keyFunctionController->setModel(m_shown);
+    m_lightTab->setModel(m_shown);
+    m_profiles->setModel(m_shown);
+    setSelectedKey(m_selectKeyDec, m_strSelectKeyCharacter);
+    setSelectPage(m_selectPage);
+    setCurrentTab(m_stopPageIndexp);
+    setKeyCaptions(m_mapSoftKeyCaption);
+    showFrameStateToAreas();
+    m_lightTab->setSynchronizeBoxChecked(ui->checkBox_LightSynchronize->isChecked());
+    m_profiles->setDesktopPath(m_strDesktopPath);
+    profileController::profileFileActions profileFile;
+    profileFile.setAsideDamaged = [this](const QByteArray &file) { return setAsideDamagedFile(file); };
+    profileFile.create = [this](const QString &model, QString *keptAs) { return createProfileFile(model, keptAs); };
+    m_profiles->setProfileFileActions(profileFile);
+
+    // What the areas ask of the page's frame.
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, m_keyFunctionController,
+            &keyFunctionController::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, m_keyFunctionController,
+            &keyFunctionController::onHookKeyboardRecviveStreamToDevice);
+    connect(this, &DDevicePage::sigLightSwitchClicked, m_lightTab, &lightTabController::on_pushButton_LightOnOff_clicked);
+    connect(this, &DDevicePage::sigLightSynchronizeClicked, m_lightTab, &lightTabController::onLightSynchronizeClicked);
+    connect(m_keyFunctionController, &keyFunctionController::toolTabWanted, this, &DDevicePage::showToolTab);
+    connect(m_keyFunctionController, &keyFunctionController::toolTabChosen, this, &DDevicePage::chooseToolTab);
+    connect(m_keyFunctionController, &keyFunctionController::sidePanelCloseWanted, this, &DDevicePage::closeSidePanel);
+    connect(m_keyFunctionController, &keyFunctionController::sidePanelOnKeysWanted, this,
+            &DDevicePage::openSidePanelOnKeys);
+    connect(m_keyFunctionController, &keyFunctionController::keyboardAreaMarginsWanted, this,
+            &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_lightTab, &lightTabController::lightSwitchShown, this, &DDevicePage::showLightSwitchOn);
+    connect(m_lightTab, &lightTabController::synchronizeBoxCheckWanted, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_lightTab, &lightTabController::sidePanelShownWanted, this, &DDevicePage::setSidePanelShown);
+    connect(m_lightTab, &lightTabController::sidePanelOnLightWanted, this, &DDevicePage::openSidePanelOnLight);
+    connect(m_lightTab, &lightTabController::lightSwitchToolWanted, this, [this](int bindingListHeight) {
+        showLightSwitchTool();
+        setBindingListHeight(bindingListHeight);
+    });
+    connect(m_profiles, &profileController::profileCaptionWanted, this, &DDevicePage::showProfileCaption);
+    connect(m_profiles, &profileController::profileNameWanted, this, &DDevicePage::showProfileName);
+    connect(m_profiles, &profileController::mainTabWanted, this, &DDevicePage::onCurIndexChangedMainPage);
+    connect(m_profiles, &profileController::toolTabWanted, this, &DDevicePage::showToolTab);
+    connect(m_profiles, &profileController::sidePanelCloseWanted, this, &DDevicePage::closeSidePanel);
+    connect(m_profiles, &profileController::keyboardAreaMarginsWanted, this, &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_profiles, &profileController::synchronizeBoxCheckWanted, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_profiles, &profileController::musicalRhythmMarkWanted, this, &DDevicePage::markMusicalRhythmSelected);
+    connect(m_profiles, &profileController::defaultKeyFunctionWanted, this, &DDevicePage::showDefaultKeyFunction);
+
+    // The areas' toasts.
+    connect(m_keyFunctionController, &keyFunctionController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_keyFunctionController, &keyFunctionController::noticeWantedAfterOthers, this,
+            &DDevicePage::showNoticeAfterOthers);
+    connect(m_lightTab, &lightTabController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_lightTab, &lightTabController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_profiles, &profileController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_profiles, &profileController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     // The areas' own changes.
     connect(m_profiles, &profileController::sigLightEffectChosen, m_lightTab, &lightTabController::onCurIndexChanged_Led);
     connect(m_profiles, &profileController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
@@ -344,6 +417,10 @@ void DDevicePage::connectAreas()
     connect(m_lightTab, &lightTabController::sigMouseDpiColorsWanted, m_mouse, &mouseController::refreshMouseDpiColors);
     connect(m_onboard, &onboardController::sigKeyFunctionListReset, m_keyFunctionController, &keyFunctionController::initKeyFunctionList);
     connect(m_onboard, &onboardController::sigKeyFunctionChosen, m_keyFunctionController, &keyFunctionController::onCurIndexChanged_Key);
+    connect(m_keyFunctionController, &keyFunctionController::sigOnboardMenuToClose, this, [this] {
+        if (m_pOnboardExplainArrow)
+            m_pOnboardExplainArrow->hide();
+    });
     connect(m_keyFunctionController, &keyFunctionController::sigOnboardMenuToClose, m_onboard, &onboardController::closeOnboardMenu);
     connect(m_keyFunctionController, &keyFunctionController::sigOnboardKeyFunctionChosen, m_onboard, &onboardController::setOnboardKeyFunction);
 }
@@ -417,6 +494,68 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
     m_selectKeyDec = keyDec;
     m_strSelectKeyCharacter = keyCharacter;
+    m_keyFunctionController->setSelectedKey(keyDec, keyCharacter);
+    m_profiles->setSelectedKey(keyDec, keyCharacter);
+}
+
+void DDevicePage::setSelectPage(int page)
+{
+    m_selectPage = page;
+    m_keyFunctionController->setSelectPage(page);
+}
+
+void DDevicePage::setCurrentTab(int tab)
+{
+    m_stopPageIndexp = tab;
+    m_keyFunctionController->setCurrentTab(tab);
+    m_lightTab->setCurrentTab(tab);
+    m_profiles->setCurrentTab(tab);
+}
+
+void DDevicePage::setCurrentDeviceItem(DDeviceListItem *item)
+{
+    m_pCurrentDeviceItem = item;
+    showViewsToAreas();
+}
+
+void DDevicePage::setKeyboardViews(keyboardPage *keys, keyboardImagePage *image)
+{
+    m_pKeyboardPage = keys;
+    m_pKeyboardImagePage = image;
+    showViewsToAreas();
+}
+
+void DDevicePage::setMouseViews(DMousePage *mouse, DMouseLightPage *light)
+{
+    m_pMousePage = mouse;
+    m_pMouseLightPage = light;
+    showViewsToAreas();
+}
+
+void DDevicePage::showViewsToAreas()
+{
+    const shownDeviceViews views{m_pCurrentDeviceItem, m_pKeyboardPage, m_pKeyboardImagePage, m_pMousePage,
+                                 m_pMouseLightPage};
+    m_keyFunctionController->setShownViews(views);
+    m_lightTab->setShownViews(views);
+    m_profiles->setShownViews(views);
+}
+
+void DDevicePage::showFrameStateToAreas()
+{
+    const bool sidePanelOpen = !ui->frame_Custom->isHidden();
+    const bool customListShown = ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
+    m_keyFunctionController->setSidePanelOpen(sidePanelOpen);
+    m_keyFunctionController->setCustomListShown(customListShown);
+    m_profiles->setKeyPanelOpen(sidePanelOpen && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey);
+    m_profiles->setCustomListShown(customListShown);
+}
+
+void DDevicePage::setKeyCaptions(const QMap<int, QString> &captions)
+{
+    m_mapSoftKeyCaption = captions;
+    m_keyFunctionController->setKeyCaptions(captions);
+    m_profiles->setKeyCaptions(captions);
 }
 
 // ---- the caption, event filter, resize, toast point, help pop-up ----------------
@@ -435,7 +574,7 @@ bool DDevicePage::openProfilesFromCaption()
     qCDebug(lcUi).noquote() << QStringLiteral("Label [profile name] Clicked");
     ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_ProfileOperate);
     ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
-    m_stopPageIndexp = 2;
+    setCurrentTab(2);
     ui->frame_Custom->show();
     ui->pushButton_Custom->setChecked(false);
     ui->pushButton_Led->setChecked(false);
@@ -464,6 +603,8 @@ bool DDevicePage::openProfilesFromCaption()
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->frame_Custom && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        showFrameStateToAreas();
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
         updateKeyboardAreaMargins();
     return QWidget::eventFilter(watched, event);
@@ -815,7 +956,7 @@ void DDevicePage::onInitLoadHid(QString strHidName, int connectFrom)
     ui->page_Onboard->setEditorRowsShown(false);
     ui->page_Onboard->showAppModeChosen();
     ui->page_CustomKey->setAppOnlyFunctionsShown(true);
-    m_selectKeyDec = -1;
+    setSelectedKey(-1, m_strSelectKeyCharacter);
 
     if (deviceType() == deviceKind::keyboard) {
         m_onboard->setSupportOnboard(m_pKeyboardPage && m_pKeyboardPage->isSupportOnboard());
@@ -973,7 +1114,7 @@ void DDevicePage::onKeyboardAlreadyLoad_Over()
 
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
-    m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    setKeyCaptions(m_pSoftKeyboardPage->getKeyCaptionMap());
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()
@@ -1011,7 +1152,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             ui->pushButton_Performance->setChecked(true);
             ui->frame_7->show();
             m_pAreaGrowth->setBindingListHeight(200);
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             if (m_pKeyboardPage) {
                 m_pKeyboardPage->setDragSelectEnabled(false);
                 m_pKeyboardPage->clearDragSelection();
@@ -1062,7 +1203,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
         ui->page_Onboard->setModeRowShown(false);
         ui->page_Onboard->setEditorRowsShown(false);
         if (selIndex == 0) {
-            m_stopPageIndexp = 0;
+            setCurrentTab(0);
             ui->lightOperateFrame->hide();
             ui->stackedWidget_DeviceChang->setCurrentWidget(ui->page_deviceShow);
             ui->stackedWidget_CustomAll->setCurrentWidget(ui->page_CustomKey);
@@ -1104,7 +1245,7 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             lightPanel->setLightArea(0, m_shown->mouseZoneLedType(0), ledOpenOrClose);
             if (m_pMouseLightPage)
                 m_pMouseLightPage->loadLightLinkStatus();
-            m_stopPageIndexp = 1;
+            setCurrentTab(1);
             m_mouse->showMouseLightState();
         }
     }

@@ -109,15 +109,16 @@ public:
 
     // ---- for the controllers -------------------------------------------------
     // The shown device's entry and views, as the device list sets them.
-    void setCurrentDeviceItem(DDeviceListItem *item) { m_pCurrentDeviceItem = item; }
-    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image) { m_pKeyboardPage = keys; m_pKeyboardImagePage = image; }
-    void setMouseViews(DMousePage *mouse, DMouseLightPage *light) { m_pMousePage = mouse; m_pMouseLightPage = light; }
+    void setCurrentDeviceItem(DDeviceListItem *item);
+    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image);
+    void setMouseViews(DMousePage *mouse, DMouseLightPage *light);
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
-    void setCurrentTab(int tab) { m_stopPageIndexp = tab; }
-    // The selected key, as the key functions set it.
+    // The page's state the areas read: kept here and handed to each area
+    // that reads it (the tab, the selected key, the key-function page).
+    void setCurrentTab(int tab);
     void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setSelectPage(int page) { m_selectPage = page; }
+    void setSelectPage(int page);
     void setLastSelectPage(int page) { m_lastSelectPage = page; }
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
@@ -247,6 +248,13 @@ private:
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();
     void showModeSwitch();
+    // The side panel open (on which tab) and the tool tab's page shown, handed
+    // to the areas that ask.
+    void showFrameStateToAreas();
+    // The shown device's entry and views, handed to the areas that read them.
+    void showViewsToAreas();
+    // The soft keyboard's key captions, kept and handed to the areas that caption keys.
+    void setKeyCaptions(const QMap<int, QString> &captions);
     deviceKind deviceType() const { return m_shown->kind(); }
 
     Ui::DDevicePage *ui;
