@@ -137,12 +137,13 @@ DDevicePage::DDevicePage(QWidget *parent)
         new keyFunctionController(this, ui->page_CustomKey->form(), ui->page_Performance, ui->page_CustomList);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
-    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
             &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_keyFunctionController->setSoftKeyboard(m_pSoftKeyboardPage);
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    // Its later loads hand their captions to the areas (connectAreas hands them this first one).
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
 
     // The lighting engines, given to the areas that drive them.
     m_pLightDealMain = new lightDealMain(nullptr);
