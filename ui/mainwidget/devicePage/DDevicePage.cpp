@@ -1294,11 +1294,6 @@ void DDevicePage::showProfileCaption(const QString &name)
     ui->widget_DeviceListArea->setProfileCaption(name);
 }
 
-bool DDevicePage::isCustomListShown() const
-{
-    return ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
-}
-
 void DDevicePage::showToolTab(int id)
 {
     if (QAbstractButton *button = m_toolTabs->button(id))
@@ -1322,11 +1317,6 @@ void DDevicePage::showOnboardView(bool onboard)
 void DDevicePage::setLightSynchronizeChecked(bool checked)
 {
     ui->checkBox_LightSynchronize->setChecked(checked);
-}
-
-bool DDevicePage::isLightSynchronizeChecked() const
-{
-    return ui->checkBox_LightSynchronize->isChecked();
 }
 
 void DDevicePage::showLightSwitchOn(bool on)
@@ -1431,11 +1421,6 @@ void DDevicePage::openSidePanelOnKeys()
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(false);
-}
-
-bool DDevicePage::isKeyPanelOpen() const
-{
-    return !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
 }
 
 // ---- the hidden buttons --------------------------------------

@@ -122,7 +122,6 @@ public:
     void setLastSelectPage(int page) { m_lastSelectPage = page; }
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
-    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
     QString desktopPath() const { return m_strDesktopPath; }
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
@@ -142,8 +141,6 @@ public:
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
     void showProfileCaption(const QString &name);
-    // The tool tab under the keyboard shows the list of bound keys.
-    bool isCustomListShown() const;
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
@@ -153,7 +150,6 @@ public:
     void showOnboardView(bool onboard);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
-    bool isLightSynchronizeChecked() const;
     // The light switch under the keyboard shows the lights on or off.
     void showLightSwitchOn(bool on);
     // The light switch in the tool row, without the row's tabs.
@@ -191,8 +187,6 @@ public:
     void setSidePanelShown(bool shown);
     bool isSidePanelOpen() const;
     void openSidePanelOnKeys();
-    // The side panel is open on the key functions.
-    bool isKeyPanelOpen() const;
 
 signals:
     // Every text the page's toast is given to show (at once or queued).
