@@ -43,6 +43,7 @@
 #include "device/deviceLinkReadiness.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardImagePage.h"
@@ -137,13 +138,12 @@ DDevicePage::DDevicePage(QWidget *parent)
         new keyFunctionController(this, ui->page_CustomKey->form(), ui->page_Performance, ui->page_CustomList);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
+    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
             &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
     m_keyFunctionController->setSoftKeyboard(m_pSoftKeyboardPage);
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
-    // Its later loads hand their captions to the areas (connectAreas hands them this first one).
-    connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
 
     // The lighting engines, given to the areas that drive them.
     m_pLightDealMain = new lightDealMain(nullptr);
@@ -151,7 +151,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     DMusicInput::attachTo(m_pLightDealMain);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
-    m_mouse = new mouseController(this);
+    m_mouse = new mouseController(this, m_pMouseLightDealMain);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form(), m_pLightDealMain);
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
@@ -190,8 +190,9 @@ DDevicePage::DDevicePage(QWidget *parent)
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form());
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_pLightDealMain, m_pMouseLightDealMain);
     connectAreas();
+    pushPageState();
 
     // Until a device is listed the keyboard area shows the tip page.
     ui->stackedWidget_KeyboardArea->setCurrentWidget(ui->page_TipShow);
@@ -241,8 +242,53 @@ void DDevicePage::showModel(deviceModel *model)
     m_onboard->setModel(m_shown);
 }
 
+void DDevicePage::showViews(const shownDeviceViews &views)
+{
+    m_pCurrentDeviceItem = views.item;
+    m_pKeyboardPage = views.keys;
+    m_pKeyboardImagePage = views.picture;
+    m_pMousePage = views.mouseButtons;
+    m_pMouseLightPage = views.mouseLight;
+    m_devices->setShownViews(views);
+    m_profiles->setShownViews(views);
+    m_keyFunctionController->setShownViews(views);
+    m_lightTab->setShownViews(views);
+    m_mouse->setShownViews(views);
+    m_onboard->setShownViews(views);
+}
+
+void DDevicePage::pushPageState()
+{
+    // Nothing to hand until the areas are made.
+    if (!m_devices)
+        return;
+    devicePageState state;
+    state.currentTab = m_stopPageIndexp;
+    state.selectPage = m_selectPage;
+    state.lastSelectPage = m_lastSelectPage;
+    state.selectKeyDec = m_selectKeyDec;
+    state.selectKeyCharacter = m_strSelectKeyCharacter;
+    state.keyCaptions = m_mapSoftKeyCaption;
+    m_devices->setPageState(state);
+    m_onboard->setPageState(state);
+    m_keyFunctionController->setPageState(state);
+    m_lightTab->setPageState(state);
+    m_profiles->setPageState(state);
+}
+
 void DDevicePage::connectAreas()
 {
+    // The shown device's entry and views, handed to every area at once.
+    connect(m_devices, &deviceListController::sigViewsBuilt, this, &DDevicePage::showViews);
+    // The areas' toasts.
+    connect(m_devices, &deviceListController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_mouse, &mouseController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
+    // What the areas change of the page's state.
+    connect(m_onboard, &onboardController::sigSelectedKeyCleared, this,
+            [this] { setSelectedKey(-1, m_strSelectKeyCharacter); });
+    connect(m_onboard, &onboardController::sigLastSelectPageChanged, this, &DDevicePage::setLastSelectPage);
     // The device list: links and views made, devices coming and going.
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
         m_mouse->connectLink(link);
@@ -338,10 +384,6 @@ void DDevicePage::connectAreas()
     m_keyFunctionController->setModel(m_shown);
     m_lightTab->setModel(m_shown);
     m_profiles->setModel(m_shown);
-    setSelectedKey(m_selectKeyDec, m_strSelectKeyCharacter);
-    setSelectPage(m_selectPage);
-    setCurrentTab(m_stopPageIndexp);
-    setKeyCaptions(m_mapSoftKeyCaption);
     showFrameStateToAreas();
     m_lightTab->setSynchronizeBoxChecked(ui->checkBox_LightSynchronize->isChecked());
     m_profiles->setDesktopPath(m_strDesktopPath);
@@ -495,51 +537,25 @@ void DDevicePage::setSelectedKey(int keyDec, const QString &keyCharacter)
 {
     m_selectKeyDec = keyDec;
     m_strSelectKeyCharacter = keyCharacter;
-    m_keyFunctionController->setSelectedKey(keyDec, keyCharacter);
-    m_profiles->setSelectedKey(keyDec, keyCharacter);
-}
-
-void DDevicePage::setSelectPage(int page)
-{
-    m_selectPage = page;
-    m_keyFunctionController->setSelectPage(page);
+    pushPageState();
 }
 
 void DDevicePage::setCurrentTab(int tab)
 {
     m_stopPageIndexp = tab;
-    m_keyFunctionController->setCurrentTab(tab);
-    m_lightTab->setCurrentTab(tab);
-    m_profiles->setCurrentTab(tab);
+    pushPageState();
 }
 
-void DDevicePage::setCurrentDeviceItem(DDeviceListItem *item)
+void DDevicePage::setSelectPage(int page)
 {
-    m_pCurrentDeviceItem = item;
-    showViewsToAreas();
+    m_selectPage = page;
+    pushPageState();
 }
 
-void DDevicePage::setKeyboardViews(keyboardPage *keys, keyboardImagePage *image)
+void DDevicePage::setLastSelectPage(int page)
 {
-    m_pKeyboardPage = keys;
-    m_pKeyboardImagePage = image;
-    showViewsToAreas();
-}
-
-void DDevicePage::setMouseViews(DMousePage *mouse, DMouseLightPage *light)
-{
-    m_pMousePage = mouse;
-    m_pMouseLightPage = light;
-    showViewsToAreas();
-}
-
-void DDevicePage::showViewsToAreas()
-{
-    const shownDeviceViews views{m_pCurrentDeviceItem, m_pKeyboardPage, m_pKeyboardImagePage, m_pMousePage,
-                                 m_pMouseLightPage};
-    m_keyFunctionController->setShownViews(views);
-    m_lightTab->setShownViews(views);
-    m_profiles->setShownViews(views);
+    m_lastSelectPage = page;
+    pushPageState();
 }
 
 void DDevicePage::showFrameStateToAreas()
@@ -550,13 +566,6 @@ void DDevicePage::showFrameStateToAreas()
     m_keyFunctionController->setCustomListShown(customListShown);
     m_profiles->setKeyPanelOpen(sidePanelOpen && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey);
     m_profiles->setCustomListShown(customListShown);
-}
-
-void DDevicePage::setKeyCaptions(const QMap<int, QString> &captions)
-{
-    m_mapSoftKeyCaption = captions;
-    m_keyFunctionController->setKeyCaptions(captions);
-    m_profiles->setKeyCaptions(captions);
 }
 
 // ---- the caption, event filter, resize, toast point, help pop-up ----------------
@@ -1115,7 +1124,8 @@ void DDevicePage::onKeyboardAlreadyLoad_Over()
 
 void DDevicePage::onSoftKeyboardAlreadyLoad()
 {
-    setKeyCaptions(m_pSoftKeyboardPage->getKeyCaptionMap());
+    m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
+    pushPageState();
 }
 
 void DDevicePage::onMouseInfoAlreadyLoad()

@@ -35,6 +35,7 @@ class mouseController;
 class mouseLightDealMain;
 class onboardController;
 class profileController;
+struct shownDeviceViews;
 class xmlInterface;
 
 // DDevicePage: the central page of the main window. It shows one device's
@@ -108,18 +109,14 @@ public:
     QWidget *subPage(const QString &className) const;
 
     // ---- for the controllers -------------------------------------------------
-    // The shown device's entry and views, as the device list sets them.
-    void setCurrentDeviceItem(DDeviceListItem *item);
-    void setKeyboardViews(keyboardPage *keys, keyboardImagePage *image);
-    void setMouseViews(DMousePage *mouse, DMouseLightPage *light);
     deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
-    // The page's state the areas read: kept here and handed to each area
-    // that reads it (the tab, the selected key, the key-function page).
+    // The page's state the areas read: kept here and handed to every area
+    // at each change (the tab, the selected key, the key-function page).
     void setCurrentTab(int tab);
     void setSelectedKey(int keyDec, const QString &keyCharacter);
     void setSelectPage(int page);
-    void setLastSelectPage(int page) { m_lastSelectPage = page; }
+    void setLastSelectPage(int page);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
     QString desktopPath() const { return m_strDesktopPath; }
@@ -238,6 +235,12 @@ private:
     // The one place the areas are wired to each other: what one area tells
     // (its signals) reaches the areas that act on it.
     void connectAreas();
+    // The one place the shown device's entry and views reach the page and
+    // every area, as the device list tells them.
+    void showViews(const shownDeviceViews &views);
+    // The one place the page's tab, key-function page, selected key and key
+    // captions reach the areas; after each change of one of them.
+    void pushPageState();
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();
@@ -245,10 +248,6 @@ private:
     // The side panel open (on which tab) and the tool tab's page shown, handed
     // to the areas that ask.
     void showFrameStateToAreas();
-    // The shown device's entry and views, handed to the areas that read them.
-    void showViewsToAreas();
-    // The soft keyboard's key captions, kept and handed to the areas that caption keys.
-    void setKeyCaptions(const QMap<int, QString> &captions);
     deviceKind deviceType() const { return m_shown->kind(); }
 
     Ui::DDevicePage *ui;

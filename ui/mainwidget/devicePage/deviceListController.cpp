@@ -28,6 +28,7 @@
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 #include "ui/mainwidget/devicePage/keyboardView/sideLightButtonCustom.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -37,10 +38,13 @@ namespace {
 
 } // namespace
 
-deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form)
+deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
+                                           mouseLightDealMain *mouseEngine)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
+    , m_keyboardEngine(keyboardEngine)
+    , m_mouseEngine(mouseEngine)
     , ui(form)
 {
     connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
@@ -80,6 +84,34 @@ void deviceListController::applyTheme()
 deviceKind deviceListController::deviceType() const
 {
     return m_model->hidInfo().type;
+}
+
+void deviceListController::showItem(DDeviceListItem *item)
+{
+    shownDeviceViews views = m_views;
+    views.item = item;
+    emit sigViewsBuilt(views);
+}
+
+void deviceListController::showKeyboardViews(keyboardPage *keys, keyboardImagePage *picture)
+{
+    shownDeviceViews views = m_views;
+    views.keys = keys;
+    views.picture = picture;
+    emit sigViewsBuilt(views);
+}
+
+void deviceListController::showMouseViews(DMousePage *buttons, DMouseLightPage *light)
+{
+    shownDeviceViews views = m_views;
+    views.mouseButtons = buttons;
+    views.mouseLight = light;
+    emit sigViewsBuilt(views);
+}
+
+QString deviceListController::shownHidPath() const
+{
+    return m_views.item ? m_views.item->getHidPath() : QString();
 }
 
 // ---- device list ---------------------------------------------------------------------
@@ -143,10 +175,10 @@ bool deviceListController::updateHidDeviceList(QList<hidStructInfo> list)
             m_isDeviceListInit = true;
             m_listHidPath = builtPaths;
             DDeviceListItem *current = m_listDeviceItem.first();
-            m_page->setCurrentDeviceItem(current);
+            showItem(current);
             current->applyTheme();
             showCurrentDevice();
-            current = m_page->currentDeviceItem();
+            current = m_views.item;
             if (m_listDeviceItem.size() > 1 && current) {
                 for (DDeviceListItem *item : qAsConst(m_listDeviceItem)) {
                     if (item->getDeviceType() != current->getDeviceType()) {
@@ -301,11 +333,11 @@ void deviceListController::deleteKeyboardViews()
 {
     // The engine paints the keys and dots it was given: it forgets them
     // before they go.
-    if (lightDealMain *engine = m_page->keyboardLightEngine()) {
+    if (lightDealMain *engine = m_keyboardEngine) {
         engine->clearKeyButtons();
         engine->setSideLedButtons(QList<lightPaintTarget *>());
     }
-    keyboardPage *keys = m_page->currentKeyboardPage();
+    keyboardPage *keys = m_views.keys;
     if (keys) {
         for (auto &row : keys->keyButtons)
             for (auto &cell : row)
@@ -315,19 +347,19 @@ void deviceListController::deleteKeyboardViews()
     // The links' key places go with the keys: no reaction until a view is back.
     for (DDeviceKeyboardLink *link : getDeviceLinkMap())
         link->setKeyMatrixMap({});
-    keyboardImagePage *picture = m_page->currentKeyboardImagePage();
-    m_page->setKeyboardViews(nullptr, nullptr);
+    keyboardImagePage *picture = m_views.picture;
+    showKeyboardViews(nullptr, nullptr);
     delete keys;
     delete picture;
 }
 
 void deviceListController::deleteMouseViews()
 {
-    if (mouseLightDealMain *engine = m_page->mouseLightEngine())
+    if (mouseLightDealMain *engine = m_mouseEngine)
         engine->setLedButtons(QList<lightPaintTarget *>());
-    DMousePage *mouse = m_page->currentMousePage();
-    DMouseLightPage *light = m_page->currentMouseLightPage();
-    m_page->setMouseViews(nullptr, nullptr);
+    DMousePage *mouse = m_views.mouseButtons;
+    DMouseLightPage *light = m_views.mouseLight;
+    showMouseViews(nullptr, nullptr);
     delete mouse;
     delete light;
 }
@@ -347,7 +379,7 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
         auto *picture = new keyboardImagePage(m_pKeyboardShowWidget);
         auto *keys = new keyboardPage(m_pKeyboardShowWidget);
-        m_page->setKeyboardViews(keys, picture);
+        showKeyboardViews(keys, picture);
         connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
         emit sigKeyboardViewMade(keys);
         view->setPages(picture, keys);
@@ -359,22 +391,22 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         picture->setKeyboardImage(model, keyCount);
         keys->setModel(model, keyCount);
         // The engine paints these keys and side dots until they are deleted.
-        m_page->keyboardLightEngine()->setKeyButtons(keys->keyButtons);
-        m_page->keyboardLightEngine()->setSideLedButtons(keys->getSideLightButtons());
+        m_keyboardEngine->setKeyButtons(keys->keyButtons);
+        m_keyboardEngine->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
         // The mouse's captions take the width there is.
         m_page->letDeviceViewGrow(true);
         auto *mouse = new DMousePage(model, m_page->deviceViewHost());
-        m_page->setMouseViews(mouse, m_page->currentMouseLightPage());
+        showMouseViews(mouse, m_views.mouseLight);
         emit sigMouseButtonsViewMade(mouse);
         connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
         m_page->deviceViewHost()->layout()->addWidget(mouse);
-        mouse->setKeyNameMap(m_page->keyCaptionMap());
+        mouse->setKeyNameMap(m_state.keyCaptions);
         mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
         auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
-        m_page->setMouseViews(mouse, light);
-        connect(light, &DMouseLightPage::sigNotice, m_page, &DDevicePage::showNotice);
+        showMouseViews(mouse, light);
+        connect(light, &DMouseLightPage::sigNotice, this, &deviceListController::noticeWanted);
         emit sigMouseLightViewMade(light);
         m_page->mouseLightHost()->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
@@ -383,12 +415,12 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
 
 void deviceListController::handToKeyboardView()
 {
-    keyboardPage *keys = m_page->currentKeyboardPage();
+    keyboardPage *keys = m_views.keys;
     if (deviceType() == deviceKind::keyboard && keys) {
         keys->setProfileInfo(QFile::decodeName(m_model->profileFilePath()), QFile::decodeName(m_model->macroFilePath()),
                              m_model->store());
         keys->setProfileIndex(m_model->currentProfileIndex());
-        keys->setKeyNameMap(m_page->keyCaptionMap());
+        keys->setKeyNameMap(m_state.keyCaptions);
     }
 }
 
@@ -404,7 +436,7 @@ void deviceListController::showCurrentDevice()
     m_isDeviceFirstShow = true;
     m_page->showDeviceArea(true);
     DDeviceListItem *current = m_listDeviceItem.first();
-    m_page->setCurrentDeviceItem(current);
+    showItem(current);
     for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
         item->setSelected(item == current);
     deleteKeyboardViews();
@@ -428,7 +460,7 @@ void deviceListController::showCurrentDevice()
 
 void deviceListController::switchDeviceView(hidStructInfo info)
 {
-    DDeviceListItem *current = m_page->currentDeviceItem();
+    DDeviceListItem *current = m_views.item;
     if (current) {
         emit sigKeySelectionForgotten();
         emit sigCustomLightRowsDropped();
@@ -488,7 +520,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
         other->setSelected(other == item);
     emit sigKeyUnselected();
     switchDeviceView(m_mapHidStructInfo.value(path));
-    m_page->setCurrentDeviceItem(item);
+    showItem(item);
     m_page->onInitLoadHid(item->getHidName(), connectFrom);
     handToKeyboardView();
     emit sigKeyPanelClosed();
@@ -499,7 +531,7 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
 void deviceListController::onDeviceItemPressed()
 {
     auto *item = qobject_cast<DDeviceListItem *>(sender());
-    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_page->currentDeviceItem())
+    if (!item || !m_mapDeviceItem.value(item->getHidPath()) || item == m_views.item)
         return;
     if (m_onboardJob.keepsDevice(item->getHidPath(), true))
         return;
@@ -512,13 +544,13 @@ void deviceListController::onDeviceItemPressed()
 void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
 {
     DDeviceListItem *item = m_mapDeviceItem.value(hidPath);
-    if (!item || item == m_page->currentDeviceItem())
+    if (!item || item == m_views.item)
         return;
     if (m_onboardJob.keepsDevice(hidPath, true))
         return;
     emit sigLightPageShown(false);
     if (!m_isDeviceFirstShow) {
-        m_page->setCurrentDeviceItem(nullptr);
+        showItem(nullptr);
         m_isDeviceFirstShow = true;
         m_isDeviceShowInit = true;
     }
@@ -539,7 +571,7 @@ void deviceListController::onHidDeviceInsertOrRemove(bool inserted, QString hidP
         const QList<QString> fresh = m_listNewHidPath;
         const QList<QString> gone = m_goneHidPaths.values();
         // The device shown, back on its path, is shown again.
-        const QString shown = m_page->currentHidPath();
+        const QString shown = shownHidPath();
         if (m_goneHidPaths.contains(shown) && fresh.contains(shown))
             m_reshowHidPath = shown;
         for (const QString &path : gone) {
@@ -636,7 +668,7 @@ void deviceListController::insertDevice(const QString &path)
     if (reshow)
         m_reshowHidPath.clear();
     // A device that comes while a download or reset runs is listed, not shown.
-    DDeviceListItem *current = m_page->currentDeviceItem();
+    DDeviceListItem *current = m_views.item;
     if ((!current || current->getDeviceType() != info.type || m_listNewHidPath.size() == 1 || reshow)
         && !m_onboardJob.keepsDevice(path, false)) {
         emit sigLightPageShown(false);
@@ -649,12 +681,12 @@ void deviceListController::removeDevice(const QString &path)
     m_listHidPath.removeAll(path);
     m_goneHidPaths.remove(path);
     qCInfo(lcUi).noquote() << QStringLiteral("Device unplugged: ") + path;
-    if (keyboardPage *keys = m_page->currentKeyboardPage())
+    if (keyboardPage *keys = m_views.keys)
         keys->hideKeyTips();
     DDeviceListItem *item = m_mapDeviceItem.value(path);
     const deviceKind removedKind = item ? item->getDeviceType() : deviceKind::keyboard;
     DDeviceKeyboardLink *link = m_pLinkReadiness->take(path);
-    const bool wasCurrent = item && item == m_page->currentDeviceItem();
+    const bool wasCurrent = item && item == m_views.item;
     // What was open for the device shown goes with it (a question answered
     // later would act on the device shown next).
     const bool dialogsClosed = wasCurrent && shownDeviceLeft::closeDialogs(m_page);
@@ -669,7 +701,7 @@ void deviceListController::removeDevice(const QString &path)
         emit sigKeyPanelClosed();
         m_page->on_pushButton_CloseLedCustom_clicked();
         emit sigDeviceLightingStopped();
-        m_page->setCurrentDeviceItem(nullptr);
+        showItem(nullptr);
         m_model->forgetLink();
         emit sigEngineWorkerChanged(deviceKind::keyboard);   // its worker goes with the link
         emit sigEngineWorkerChanged(deviceKind::mouse);
@@ -721,7 +753,8 @@ void deviceListController::removeDevice(const QString &path)
             showNoDevice();
         }
         if (!toldByOnboardJob)
-            shownDeviceLeft::tell(m_page, leftName, dialogsClosed);
+            shownDeviceLeft::tell(
+                this, [this](const QString &text) { emit noticeWanted(text); }, leftName, dialogsClosed);
     } else {
         bool kindLeft = false;
         for (DDeviceListItem *other : qAsConst(m_listDeviceItem))
@@ -735,7 +768,7 @@ void deviceListController::removeDevice(const QString &path)
 
 void deviceListController::showNoDevice()
 {
-    m_page->setCurrentDeviceItem(nullptr);
+    showItem(nullptr);
     m_listHidStructInfo.clear();
     deleteKeyboardViews();
     deleteMouseViews();
@@ -747,6 +780,6 @@ void deviceListController::showNoDevice()
     none->forgetLink();
     none->clearProfile();
     m_page->showModel(none);
-    ui->label_currentProfileName->setText(DDevicePage::tr("Profile 1"));
+    ui->label_currentProfileName->setText(QCoreApplication::translate("DDevicePage", "Profile 1"));
     m_page->showDeviceArea(false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -23,7 +25,10 @@ class DDeviceListItem;
 class DDevicePage;
 class DMouseLightPage;
 class DMousePage;
+class keyboardImagePage;
 class keyboardPage;
+class lightDealMain;
+class mouseLightDealMain;
 class QBoxLayout;
 class QWidget;
 class deviceLinkReadiness;
@@ -43,9 +48,17 @@ class deviceListController : public QObject
 {
     Q_OBJECT
 public:
-    deviceListController(DDevicePage *page, Ui::deviceListArea *form);
+    // The engines paint the shown device's keys and LED dots.
+    deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
+                         mouseLightDealMain *mouseEngine);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every
+    // area (the ones sigViewsBuilt told).
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
+    // The page's tab, key-function page, selected key and key captions, as
+    // the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_state = state; }
 
     // Takes the enumeration's list in: true when the device list was built
     // from it (the page had none), false when only the path lists were
@@ -96,6 +109,8 @@ public:
     static QByteArray profilePathFor(const QString &model, const QString &serial);
 
 signals:
+    // A toast for the page to show.
+    void noticeWanted(const QString &text);
     // What the other areas do as devices come, go and are shown (the page
     // wires them): a device's link was made; the shown device's views were
     // made.
@@ -103,6 +118,10 @@ signals:
     void sigKeyboardViewMade(keyboardPage *keys);
     void sigMouseButtonsViewMade(DMousePage *buttons);
     void sigMouseLightViewMade(DMouseLightPage *light);
+    // The device shown, or its views, changed (an entry chosen, views built
+    // or deleted): the page hands the set to every area before anything
+    // reads it.
+    void sigViewsBuilt(const shownDeviceViews &views);
     // The light engine of a kind of device: painted on screen or not, synced
     // to the keyboard or not, given the shown device's worker (or none),
     // stopped.
@@ -155,10 +174,19 @@ private:
     void showModelOf(const hidStructInfo &info, DDeviceKeyboardLink *link);
     // The shown device's kind (0 keyboard, 1 mouse).
     deviceKind deviceType() const;
+    // The device shown is this entry's, or its views are these (told at once).
+    void showItem(DDeviceListItem *item);
+    void showKeyboardViews(keyboardPage *keys, keyboardImagePage *picture);
+    void showMouseViews(DMousePage *buttons, DMouseLightPage *light);
+    QString shownHidPath() const;
 
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
+    devicePageState m_state;
+    lightDealMain *m_keyboardEngine = nullptr;
+    mouseLightDealMain *m_mouseEngine = nullptr;
     Ui::deviceListArea *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;

@@ -148,11 +148,11 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     context.hid = m_model->hidInterface();
     context.xml = m_model->store();
     context.macroFilePath = m_model->macroFilePath();
-    context.keyNames = m_keyCaptions;
+    context.keyNames = m_pageState.keyCaptions;
     context.deviceType = deviceType();
 
     if (m_model->deviceWorkMode() == 0) {
-        if (m_selectKeyDec == -1) {
+        if (m_pageState.selectKeyDec == -1) {
             emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
@@ -167,8 +167,8 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
         if (!kind)
             return;
         emit selectPageChosen(kind->selectPage);
-        context.keyCode = m_selectKeyDec;
-        context.keyName = m_selectKeyCharacter;
+        context.keyCode = m_pageState.selectKeyDec;
+        context.keyName = m_pageState.selectKeyCharacter;
         context.profileFilePath = m_model->profileFilePath();
         // The binding goes into the file the page was opened on, through its device's model.
         context.saveBinding = [model = QPointer<deviceModel>(m_model), file = context.profileFilePath](
@@ -284,7 +284,7 @@ void keyFunctionController::openPageForBinding(int operateType, bool isMouseButt
 
 void keyFunctionController::openKeyCustomPanel()
 {
-    if ((m_sidePanelOpen && m_currentTab == 0) || !isCurrentOpen())
+    if ((m_sidePanelOpen && m_pageState.currentTab == 0) || !isCurrentOpen())
         return;
     qCDebug(lcUi) << "ui->frame_Custom->isHidden";
     emit sidePanelOnKeysWanted();
@@ -351,9 +351,9 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
     Q_UNUSED(dataFrom)
     qCDebug(lcUi).noquote() << "onHookKeyboardRecviveStreamToDevice ABS "
                                "keyCode:"
-                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_currentTab
+                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_pageState.currentTab
                             << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
-                            << " m_selectPage:" << m_selectPage;
+                            << " m_pageState.selectPage:" << m_pageState.selectPage;
     if (keyCode == kEscapeUsage) {
         // Escape pressed on the keyboard never becomes a key's function: it
         // closes what it closes and takes the focus from the key entries.
@@ -362,7 +362,7 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
             releaseKeyEntryFocus();
         return;
     }
-    if ((m_currentTab != 0 && m_currentTab != 2) || flag == 0)
+    if ((m_pageState.currentTab != 0 && m_pageState.currentTab != 2) || flag == 0)
         return;
     onSoftKeyboardClicked(keyCode, QString());
 }
@@ -381,7 +381,7 @@ void keyFunctionController::onSoftKeyboardClicked(int keyDec, QString keyCharact
     Q_UNUSED(keyCharacter)
     if (!m_isChangKeyOrCombinationKeyFocusIn || !isCurrentOpen())
         return;
-    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_selectPage);
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_pageState.selectPage);
     if (kind && kind->capturesKeys())
         m_keyFunctions->page(*kind)->inputKey(keyDec);
 }
@@ -389,7 +389,7 @@ void keyFunctionController::onSoftKeyboardClicked(int keyDec, QString keyCharact
 void keyFunctionController::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
 {
     m_isChangKeyOrCombinationKeyFocusIn = isFocus;
-    if (m_selectPage == 2)
+    if (m_pageState.selectPage == 2)
         m_softKeyboard->setKeyFocusStatus(isFocus);
 }
 
@@ -425,13 +425,13 @@ void keyFunctionController::showStoredFunctionOfSelection()
 {
     // The panel shows what the file holds for the selected key or button,
     // not the function that could not be saved.
-    if (m_model->deviceWorkMode() == 1 || m_selectKeyDec == -1)
+    if (m_model->deviceWorkMode() == 1 || m_pageState.selectKeyDec == -1)
         return;
     if (deviceType() == deviceKind::mouse) {
         if (m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
             onMouseButtonClicked(m_selectMouseButIndex);
     } else {
-        onKeyboardClicked(m_selectKeyDec, m_selectKeyCharacter);
+        onKeyboardClicked(m_pageState.selectKeyDec, m_pageState.selectKeyCharacter);
     }
 }
 
@@ -448,7 +448,7 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
             "DDevicePage", "Saved, but the other layer still has this key as FN1: the on-board file could not be written")));
         return;
     }
-    if (deviceType() != deviceKind::mouse || m_selectKeyDec == -1) {
+    if (deviceType() != deviceKind::mouse || m_pageState.selectKeyDec == -1) {
         emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")));
         return;
     }
@@ -459,7 +459,7 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     const QByteArray profile = m_model->profileFilePath();
     if (xml && !profile.isEmpty())
         xml->readKeyBinding(profile.constData(), QByteArray::number(m_model->currentProfileIndex()).constData(),
-                            QByteArray::number(m_selectKeyDec).constData(), &binding);
+                            QByteArray::number(m_pageState.selectKeyDec).constData(), &binding);
     emit sigMouseButtonToDownload(m_selectMouseButIndex, binding);
 }
 
@@ -476,7 +476,7 @@ void keyFunctionController::markKeyBound(int keyDec, bool bound)
         if (!bound)
             qCDebug(lcUi) << "Into CustomList";
         m_pCustomEventListPage->rebuildList(m_model->store(), m_model->profileFilePath().constData(),
-                                            m_model->currentProfileIndex(), m_keyCaptions);
+                                            m_model->currentProfileIndex(), m_pageState.keyCaptions);
     }
 }
 
@@ -489,7 +489,7 @@ void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
     if (deviceType() == deviceKind::keyboard) {
         markKeyBound(keyDec, true);
     } else if (DMousePage *mouse = m_views.mouseButtons; deviceType() == deviceKind::mouse && mouse) {
-        const int selected = m_selectKeyDec;
+        const int selected = m_pageState.selectKeyDec;
         const auto binding = readBindingOf(m_model->profileFilePath(), m_model->currentProfileIndex(), selected);
         if (keyFunctionFrame::leadingInt(binding->keyCode) != -1)
             mouse->setButtonAssignInfo(selected, *binding);
@@ -530,7 +530,7 @@ void keyFunctionController::showOnboardKeyCaption(int keyDec)
     if (mineExists) {
         emit sigOnboardKeyFunctionChosen(*mine);
         const int kind = keyFunctionFrame::leadingInt(mine->operateType);
-        const QMap<int, QString> captions = m_keyCaptions;
+        const QMap<int, QString> captions = m_pageState.keyCaptions;
         QString caption;
         switch (kind) {
         case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(mine->Value)); break;

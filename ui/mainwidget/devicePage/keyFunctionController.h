@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/WindowsHookInterface.h"
 #include "model/onboardSelection.h"
@@ -96,21 +97,9 @@ public:
     void showFunctionSelected(int id);
 
     // ---- the page's state the area reads, handed over by the page --------------
-    // The selected key or mouse button (its code, -1 none) and its caption.
-    void setSelectedKey(int keyDec, const QString &character)
-    {
-        m_selectKeyDec = keyDec;
-        m_selectKeyCharacter = character;
-    }
-    int selectedKeyDec() const { return m_selectKeyDec; }
-    QString selectedKeyCharacter() const { return m_selectKeyCharacter; }
-    // The key-function page shown (a kind's selectPage; -1 none yet).
-    void setSelectPage(int page) { m_selectPage = page; }
-    int selectPage() const { return m_selectPage; }
-    // The page's tab: 0 key functions, 1 light, 2 profiles (-1 none yet).
-    void setCurrentTab(int tab) { m_currentTab = tab; }
-    // Key code to the caption a key shows.
-    void setKeyCaptions(const QMap<int, QString> &captions) { m_keyCaptions = captions; }
+    // The page's tab, the selected key and key-function page, the key captions.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
+    const devicePageState &pageState() const { return m_pageState; }
     // The side panel is open (on any tab); the tool tab under the keyboard
     // shows the list of bound keys.
     void setSidePanelOpen(bool open) { m_sidePanelOpen = open; }
@@ -203,11 +192,7 @@ private:
     bool m_onboardOtherLayerNotSaved = false;
     std::function<onboardSelection()> m_onboardSelection;
     std::function<DOnboardPage *()> m_onboardPage;
-    int m_selectKeyDec = -1;
-    QString m_selectKeyCharacter;
-    int m_selectPage = -1;
-    int m_currentTab = -1;
-    QMap<int, QString> m_keyCaptions;
+    devicePageState m_pageState;
     bool m_sidePanelOpen = false;
     bool m_customListShown = false;
     DSoftKeyboardPage *m_softKeyboard = nullptr;

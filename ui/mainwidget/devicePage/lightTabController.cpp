@@ -645,7 +645,7 @@ void lightTabController::updateKeyboardLayerOrder(int ledType)
 
 void lightTabController::onCurIndexChanged_Led(int selIndex)
 {
-    if (m_currentTab == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectKeyboardLightType = selIndex;
     initKeyboardLightList();
@@ -661,7 +661,7 @@ void lightTabController::onCurIndexChanged_Led(int selIndex)
 
 void lightTabController::onCurIndexChanged_SideLed(int selIndex)
 {
-    if (m_currentTab == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectSideLightType = selIndex;
     initSideLightList();
@@ -674,7 +674,7 @@ void lightTabController::onCurIndexChanged_SideLed(int selIndex)
 
 void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    if (m_currentTab == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectMouseLightType = selIndex;
     initMouseScrollAndLogoLightList();
@@ -836,12 +836,12 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
                 paintSelectedKeys(c, lightConfigChangedFrom == 0);
             return;
         }
-        if (m_currentTab != 1)
+        if (m_pageState.currentTab != 1)
             return;
         giveLight(m_keyboardEngine, store ? &lightDealMain::storeKeyboardLightData : &lightDealMain::setKeyboardLightData, c);
         return;
     }
-    if (m_currentTab != 1)
+    if (m_pageState.currentTab != 1)
         return;
     giveLight(m_keyboardEngine, store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
 }
@@ -851,7 +851,7 @@ void lightTabController::paintSelectedKeys(const colorInfoData &c, bool colourPi
     keyboardPage *keys = m_views.keys;
     if (keys->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB)) {
         // Painted keys are a light change the profile does not hold yet.
-        if (m_currentTab == 1)
+        if (m_pageState.currentTab == 1)
             m_isLightChanged = true;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/hidReportData.h"
 #include "model/deviceResult.h"
@@ -51,8 +52,8 @@ public:
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
     void setShownViews(const shownDeviceViews &views) { m_views = views; }
-    // The page's tab, as the page hands it over: 0 key functions, 1 light, 2 profiles.
-    void setCurrentTab(int tab) { m_currentTab = tab; }
+    // The page's tab and selection, as the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
     // The synchronise box shows a tick (by a click or as the areas ask).
     void setSynchronizeBoxChecked(bool checked) { m_synchronizeBoxChecked = checked; }
 
@@ -284,6 +285,6 @@ private:
     // What the shown device's model answered to the panel's last save.
     deviceResult m_lastLightSave;
     areaQueries m_areas;
-    int m_currentTab = -1;
+    devicePageState m_pageState;
     bool m_synchronizeBoxChecked = false;
 };

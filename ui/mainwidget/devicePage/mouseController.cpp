@@ -39,6 +39,7 @@
 #include "model/mouseProfileValues.h"
 #include "ui/mainwidget/questionSeam.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLayout>
@@ -52,10 +53,11 @@ const char *kMouseButtonLabel = "Mouse 0x47";
 
 } // namespace
 
-mouseController::mouseController(DDevicePage *page)
+mouseController::mouseController(DDevicePage *page, mouseLightDealMain *engine)
     : QObject(page)
     , m_page(page)
     , m_model(page->shownModel())
+    , m_engine(engine)
 {
     buildDpiCodeTable();
     auto host = [](QWidget *tab, QWidget *child) { tab->layout()->addWidget(child); };
@@ -69,8 +71,8 @@ mouseController::mouseController(DDevicePage *page)
             &mouseController::onResetoreMouseCurrentProfile);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
             &mouseController::onCurIndexChanged_MouseRateNumIndex);
-    connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, m_page, &DDevicePage::showNotice);
-    connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, m_page, &DDevicePage::showNotice);
+    connect(m_pMousePerformanceView, &DMousePerformanceView::sigNotice, this, &mouseController::noticeWanted);
+    connect(m_pMouseConfigView, &DmouseConfigView::sigNotice, this, &mouseController::noticeWanted);
 }
 
 void mouseController::connectLightPanel(ColorWheelTool *panel)
@@ -173,7 +175,7 @@ void mouseController::refreshMouseDpiColors()
             position = colours.size();
     }
     // The engine shows the colour of the level in use (its place in the list).
-    m_page->mouseLightEngine()->setDpiColorList(colours, position);
+    m_engine->setDpiColorList(colours, position);
 }
 
 // ---- polling rate ------------------------------------------------------------------------
@@ -196,7 +198,7 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
             const QSignalBlocker quiet(m_pMousePerformanceView);
             m_pMousePerformanceView->setRateIndex(stored);
         }
-        m_page->showNotice(DDevicePage::tr("The polling rate could not be saved: the profile file could not be written"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate could not be saved: the profile file could not be written"));
         return;
     }
     if (m_model->sendPollingRate(selIndex).ok)
@@ -228,7 +230,7 @@ void mouseController::giveMouseEngineZone(int zone, const colorInfoData &c)
                                &mouseLightDealMain::setLogoLightData};
     if (zone < 0 || zone > 2)
         return;
-    (m_page->mouseLightEngine()->*setters[zone])(c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed,
+    (m_engine->*setters[zone])(c.ledKeyboardOrSide, c.ledType, c.ledBrightness, c.ledSpeed,
                                                  c.ledModeR, c.ledModeG, c.ledModeB, c.ledBgR, c.ledBgG, c.ledBgB,
                                                  c.ledDirection, c.ledModeType, c.ledOpenOrClose, c.ledUpdate);
 }
@@ -267,8 +269,8 @@ void mouseController::readMouseZoneLinks(const char *path, const char *key)
     xmlInterface *xml = m_model->store();
     m_isScrollLink = mouseProfileValues::followsRing(xml, path, key, 1);
     m_isLogoLink = mouseProfileValues::followsRing(xml, path, key, 2);
-    m_page->mouseLightEngine()->setScrollLink(m_isScrollLink);
-    m_page->mouseLightEngine()->setLogoLink(m_isLogoLink);
+    m_engine->setScrollLink(m_isScrollLink);
+    m_engine->setLogoLink(m_isLogoLink);
 }
 
 void mouseController::onScrollLinkStatus(int status)
@@ -288,9 +290,9 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     const bool changed = linked != isLinked;
     isLinked = linked;
     if (zone == 1)
-        m_page->mouseLightEngine()->setScrollLink(linked);
+        m_engine->setScrollLink(linked);
     else
-        m_page->mouseLightEngine()->setLogoLink(linked);
+        m_engine->setLogoLink(linked);
     if (linked)
         m_page->showMouseZoneEffects(true);
     // Loading a mouse shows the links its profile holds: the mouse got them
@@ -349,10 +351,10 @@ void mouseController::showMouseLightState()
     // The panel keeps its place, so that the switch stays under the pointer.
     m_page->setSidePanelShown(true);
     m_lightPanel->setEnabled(!off);
-    DMouseLightPage *zones = m_page->currentMouseLightPage();
+    DMouseLightPage *zones = m_views.mouseLight;
     if (zones)
         zones->setFrameDisabled(ledOpenOrClose);
-    m_page->mouseLightEngine()->setShowOnScreen(!off);
+    m_engine->setShowOnScreen(!off);
     if (off && zones)
         for (mouseLightButtonCustom *dot : zones->getLightButtons())
             dot->setColor(QColor(0, 0, 0, 0));
@@ -360,7 +362,7 @@ void mouseController::showMouseLightState()
 
 void mouseController::onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots)
 {
-    m_page->mouseLightEngine()->setLedButtons(dots);
+    m_engine->setLedButtons(dots);
 }
 
 // ---- buttons of a profile ---------------------------------------------------------------
@@ -376,7 +378,7 @@ void mouseController::readMouseButtonAssignments(QMap<int, keyFunctionInfo> *fun
         bound = mouseProfileValues::bindings(xml, file.constData(), key.constData(), &codes);
     // Every bound code is the page's, whether or not its binding reads.
     m_model->setBoundKeyCodes(codes);
-    DMousePage *buttons = m_page->currentMousePage();
+    DMousePage *buttons = m_views.mouseButtons;
     for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
         if (buttons)
             buttons->setButtonAssignInfo(it.key(), it.value());
@@ -389,7 +391,7 @@ void mouseController::reloadMouseButtons()
 {
     const QMap<int, keyFunctionInfo> before = m_mapMouseButtonFunction;
     m_mapMouseButtonFunction.clear();
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     readMouseButtonAssignments(&m_mapMouseButtonFunction);
     emit sigKeyFunctionPagesToLoad();
@@ -415,13 +417,13 @@ void mouseController::applyMouseProfile(int profileIndex)
     const mouseButtonJobSteps steps = mouseProfileButtonSteps();
     if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex);
-        m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
     }
 }
 
 void mouseController::showMouseButtonsAfterReset()
 {
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     // The selected button's page shows its own function now.
     emit sigMouseButtonsReset();
@@ -458,7 +460,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     cancelMouseButtonDownload(QStringLiteral("profile switched"));
     m_model->setCurrentProfileIndex(profileIndex);
     m_mapMouseButtonFunction.clear();
-    if (DMousePage *buttons = m_page->currentMousePage())
+    if (DMousePage *buttons = m_views.mouseButtons)
         buttons->setDefaultButtonTexts();
     xmlInterface *xml = m_model->store();
     const QByteArray file = m_model->profileFilePath();
@@ -498,7 +500,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
         qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: polling rate index %2 is no rate, 500 Hz is used")
                     .arg(profileIndex)
                     .arg(storedRate);
-        m_page->showNotice(DDevicePage::tr("The polling rate of this profile was out of range: 500 Hz is used"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate of this profile was out of range: 500 Hz is used"));
     }
     {
         const QSignalBlocker quiet(m_pMousePerformanceView);
@@ -507,11 +509,11 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     onCurIndexChanged_MouseRateNumIndex(rate);
 
     if (corrected) {
-        m_page->showNotice(
-            DDevicePage::tr("Some light values of this profile were out of range: the nearest the mouse takes are used"));
+        emit noticeWanted(
+            QCoreApplication::translate("DDevicePage", "Some light values of this profile were out of range: the nearest the mouse takes are used"));
         if (!correctionSaved)
-            m_page->showNoticeAfterOthers(
-                DDevicePage::tr("The corrected light values could not be saved: the profile file could not be written"));
+            emit noticeWantedAfterOthers(
+                QCoreApplication::translate("DDevicePage", "The corrected light values could not be saved: the profile file could not be written"));
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
@@ -547,13 +549,13 @@ void mouseController::onResetoreMouseCurrentProfile()
     const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return;
-    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
         return;
     const int index = m_model->currentProfileIndex();
     // When the file could not be saved, the file, the page and the mouse
     // keep the profile as it is stored.
     if (!m_model->resetProfileFile(index).ok) {
-        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile failed"));
         return;
     }
     applyMouseProfileSettings(index);
@@ -566,7 +568,7 @@ void mouseController::onResetoreMouseCurrentProfile()
                << ackedReportSequence::step::pause(mouseProfileSend::resetSettleMs);
     if (!startMouseButtonJob(mouseButtonJob::Reset, steps)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
-        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile failed"));
     }
 }
 
@@ -591,7 +593,7 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
 {
     if (!isCurrentOpen() || !m_model->link()) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no open device: nothing sent");
-        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return false;
     }
     if (!isMouseShown()) {
@@ -601,7 +603,7 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
     // The slot of an unknown index would be the left button's.
     if (buttonIndex < 0 || buttonIndex > 7) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex);
-        m_page->showNotice(DDevicePage::tr("Please select one Key first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
         return false;
     }
     // A profile's buttons on their way are sent again with this one in its place.
@@ -610,7 +612,7 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
                     .arg(buttonIndex)
                     .arg(m_mouseButtonDownloadIndex);
-        m_page->showNotice(DDevicePage::tr("The mouse is still receiving a button: save again when it has finished"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The mouse is still receiving a button: save again when it has finished"));
         return false;
     }
 
@@ -626,16 +628,16 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
     case S::OwnFunction:
         break;
     case S::NoEncoding:
-        m_page->showNotice(DDevicePage::tr("Saved, but the mouse keeps the Dpi Loop button's last function"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Saved, but the mouse keeps the Dpi Loop button's last function"));
         return false;
     case S::MacroTooLong:
-        m_page->showNotice(DDevicePage::tr("The macro has more than 50 events: the mouse holds at most 50"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The macro has more than 50 events: the mouse holds at most 50"));
         return false;
     case S::UnknownFunction:
     case S::BadValue:
     case S::BadMacro:
-        m_page->showNotice(
-            DDevicePage::tr("This button's function cannot be sent to the mouse: its settings are not readable"));
+        emit noticeWanted(
+            QCoreApplication::translate("DDevicePage", "This button's function cannot be sent to the mouse: its settings are not readable"));
         return false;
     }
 
@@ -653,7 +655,7 @@ bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo
                 .arg(buttonIndex)
                 .arg(slot, 2, 16, QLatin1Char('0'))
                 .arg(steps.list.size());
-    m_page->showNotice(DDevicePage::tr("Operate successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Operate successful"));
     return true;
 }
 
@@ -717,7 +719,7 @@ void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &
         return;
     qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size());
     if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
-        m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
 }
 
 std::function<QList<macroEventInfo>(int)> mouseController::mouseMacroEvents() const
@@ -748,12 +750,12 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
     if (m_mouseButtonJob == mouseButtonJob::Reset) {
         if (result == ackedReportSequence::Done) {
             qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Successful");
-            m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
+            emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile successful"));
             return;
         }
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed: ") + reason;
         if (result == ackedReportSequence::Failed)
-            m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+            emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile failed"));
         return;
     }
     if (m_mouseButtonJob == mouseButtonJob::Profile) {
@@ -766,7 +768,7 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
                     .arg(m_model->currentProfileIndex())
                     .arg(reason);
         if (result == ackedReportSequence::Failed)
-            m_page->showNotice(DDevicePage::tr("The profile's buttons could not be sent to the mouse"));
+            emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
         return;
     }
     switch (result) {
@@ -777,7 +779,7 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 failed: %2")
                     .arg(m_mouseButtonDownloadIndex)
                     .arg(reason);
-        m_page->showNotice(DDevicePage::tr("The button's function could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The button's function could not be sent to the mouse"));
         break;
     default:
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")

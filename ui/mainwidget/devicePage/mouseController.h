@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QList>
 #include <QMap>
@@ -17,6 +18,7 @@ class DDevicePage;
 class DMousePerformanceView;
 class DmouseConfigView;
 class mouseLightButtonCustom;
+class mouseLightDealMain;
 class xmlBatchScope;
 class ColorWheelTool;
 struct mouseButtonJobSteps;
@@ -33,9 +35,12 @@ class mouseController : public QObject
 {
     Q_OBJECT
 public:
-    explicit mouseController(DDevicePage *page);
+    // engine: the mouse lighting engine, which paints the shown mouse.
+    mouseController(DDevicePage *page, mouseLightDealMain *engine);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
 
     // The light panel's mouse signals, connected once the panel exists.
     void connectLightPanel(ColorWheelTool *panel);
@@ -113,6 +118,9 @@ public:
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
 
 signals:
+    // A toast for the page to show: at once, or after those queued before it.
+    void noticeWanted(const QString &text);
+    void noticeWantedAfterOthers(const QString &text);
     void sigMouseButtonsReset();
     // The switch's writes, held by the batch, are saved with the profile index.
     void sigProfileSwitchToCommit(xmlBatchScope *batch, int profileIndex);
@@ -187,6 +195,8 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
+    mouseLightDealMain *m_engine = nullptr;
     // The light tab's panel, which edits the mouse's zones too.
     ColorWheelTool *m_lightPanel = nullptr;
     DmouseConfigView *m_pMouseConfigView = nullptr;

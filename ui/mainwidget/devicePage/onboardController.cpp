@@ -32,6 +32,7 @@
 #include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
@@ -93,7 +94,7 @@ xmlInterface *onboardController::xml() const
 
 void onboardController::showNotice(const QString &text)
 {
-    m_page->showNotice(text);
+    emit noticeWanted(text);
 }
 
 QString onboardController::currentModelName() const
@@ -201,11 +202,11 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     }
     emit sigKeyFunctionListReset();
     m_page->showDefaultKeyFunction();
-    m_keyPanel->find<DResetDefaultPage>()->setCurrentKey(-1, DDevicePage::tr("Empty"));
+    m_keyPanel->find<DResetDefaultPage>()->setCurrentKey(-1, QCoreApplication::translate("DDevicePage", "Empty"));
     DDeviceKeyboardLink *link = m_model->link();
 
     if (selIndex == 0) {
-        m_page->setSelectedKey(-1, m_page->selectKeyCharacter());
+        emit sigSelectedKeyCleared();
         closeOnboardMenu();
         delete m_pOnboardPage;
         m_pOnboardPage = nullptr;
@@ -223,20 +224,20 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_page->setAppOnlyFunctionsShown(true);
         m_page->chooseToolTab(1);
         m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->clearCurrentKey();
+        if (m_views.keys)
+            m_views.keys->clearCurrentKey();
         m_page->onCurIndexChangedMainPage(0);
         return;
     }
 
     if (!m_supportOnboard) {
         ui->pushButton_AppMode->setChecked(true);
-        showNotice(DDevicePage::tr("The device is not support On-board"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The device is not support On-board"));
         return;
     }
     if (m_model->profileFilePath().isEmpty() || !xml()) {
         ui->pushButton_AppMode->setChecked(true);
-        showNotice(DDevicePage::tr("Please open hid first!"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     // Beside the device's profile file: UserConfig/<model>/<serial number>.
@@ -260,7 +261,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
     ui->label_LogMsg->hide();
     if (m_model->hidInterface())
         m_model->hidInterface()->setAppMode(0);
-    m_page->setLastSelectPage(10);
+    emit sigLastSelectPageChanged(10);
     m_model->setDeviceWorkMode(1);
     if (link)
         link->setOnboardMode(1);
@@ -376,7 +377,7 @@ void onboardController::refreshOnboardKeyLabels()
     QStringList codes;
     xml()->readBoundKeyCodes(file.constData(), profile.constData(), &codes);
     const QMap<int, SoftKeyboardButCustom *> keys = m_pOnboardPage->getKeyButtonMap();
-    const QMap<int, QString> captions = m_page->keyCaptionMap();
+    const QMap<int, QString> captions = m_state.keyCaptions;
     QSet<int> done;
     for (const QString &code : qAsConst(codes)) {
         const int keyDec = code.toInt();
@@ -419,7 +420,7 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
         qCInfo(lcUi).noquote() << QStringLiteral("On-board config %1 not remembered: %2")
                     .arg(m_onboardProfileIndex)
                     .arg(QFile::decodeName(m_onboardProFilePath));
-        showNotice(DDevicePage::tr("The config chosen could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The config chosen could not be saved: the on-board file could not be written"));
     }
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
@@ -485,9 +486,9 @@ void onboardController::addOnboardProfileToCombo(const QString &name, int index,
 void onboardController::onProfileCreateNew()
 {
     if (createOnboardProfile())
-        showOnboardNotice(DDevicePage::tr("Create new config successful"));
+        showOnboardNotice(QCoreApplication::translate("DDevicePage", "Create new config successful"));
     else
-        showNotice(DDevicePage::tr("Create new config failed"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Create new config failed"));
 }
 
 bool onboardController::createOnboardProfile()
@@ -527,16 +528,16 @@ void onboardController::onProfileExport()
                                               key.constData(), false)
                       && xml()->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
                                               key.constData(), true);
-    showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
+    showNotice(done ? QCoreApplication::translate("DDevicePage", "Export profile successful") : QCoreApplication::translate("DDevicePage", "Export profile failed"));
 }
 
 void onboardController::onProfileImport()
 {
     const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
-    const QString file = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), start,
-                                                    DDevicePage::tr("Profile files(*.xml)"));
+    const QString file = questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
+                                                    QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (file.isEmpty()) {
-        showNotice(DDevicePage::tr("Please select import file first"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
     }
     const QByteArray source = QFile::encodeName(file);
@@ -555,7 +556,7 @@ void onboardController::onProfileImport()
     }
     std::sort(indexes.begin(), indexes.end());
     if (indexes.isEmpty()) {
-        showNotice(DDevicePage::tr("The file holds no on-board profile"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The file holds no on-board profile"));
         return;
     }
     const int index = lowestFreeOnboardIndex();
@@ -584,17 +585,17 @@ void onboardController::onProfileImport()
         if (!removeOnboardProfile(index))
             qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 left in a layer file")
                         .arg(index);
-        showNotice(DDevicePage::tr("Import profile failed"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Import profile failed"));
         return;
     }
     addOnboardProfileToCombo(name, index, false);
-    showNotice(DDevicePage::tr("Import profile successful"));
+    showNotice(QCoreApplication::translate("DDevicePage", "Import profile successful"));
 }
 
 void onboardController::onProfileDelete()
 {
     if (m_mapOnboardProfile.size() <= 1) {
-        showNotice(DDevicePage::tr("Need keep at least one config"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Need keep at least one config"));
         return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("On-board [Delete]");
@@ -604,7 +605,7 @@ void onboardController::onProfileDelete()
         qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1 not deleted: %2")
                     .arg(index)
                     .arg(QFile::decodeName(m_onboardProFilePath));
-        showNotice(DDevicePage::tr("Delete config failed"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Delete config failed"));
         return;
     }
     const bool layersRemoved = removeOnboardProfile(index);
@@ -621,10 +622,10 @@ void onboardController::onProfileDelete()
     }
     onOnboardProfileComboxCurrentIndexChanged(first);
     if (layersRemoved) {
-        showNotice(DDevicePage::tr("Delete config successful"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Delete config successful"));
     } else {
         qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1: its layers were not removed").arg(index);
-        showNotice(DDevicePage::tr("The config was deleted, but its keys could not be removed from the on-board files"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The config was deleted, but its keys could not be removed from the on-board files"));
     }
 }
 
@@ -645,7 +646,7 @@ void onboardController::onProfileRestore()
         restored = batch.commit() && added && restored;
     }
     refreshOnboardKeyLabels();
-    showNotice(restored ? DDevicePage::tr("Restore config successful") : DDevicePage::tr("Restore config failed"));
+    showNotice(restored ? QCoreApplication::translate("DDevicePage", "Restore config successful") : QCoreApplication::translate("DDevicePage", "Restore config failed"));
 }
 
 void onboardController::onProfileModifyName()
@@ -659,16 +660,16 @@ void onboardController::on_pushButton_OnboardSave_clicked()
 {
     const QString name = typedName(ui->lineEdit_OnboardModifyProfileName->text());
     if (name.isEmpty()) {
-        showNotice(DDevicePage::tr("Config name can't be empty"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Config name can't be empty"));
         return;
     }
     if (name != m_strOnboardProfileName && (m_mapOnboardProfile.contains(name) || onboardListHasName(name))) {
-        showNotice(DDevicePage::tr("The config name is already used"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The config name is already used"));
         return;
     }
     if (!xml()->renameElement(m_onboardProFilePath.constData(), number(m_onboardProfileIndex).constData(),
                               name.toUtf8().constData())) {
-        showNotice(DDevicePage::tr("Modify config name failed"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Modify config name failed"));
         return;
     }
     m_mapOnboardProfile.remove(m_strOnboardProfileName);
@@ -681,7 +682,7 @@ void onboardController::on_pushButton_OnboardSave_clicked()
         if (item >= 0)
             ui->comboBox_OnboardProfile->setItemText(item, name);
     }
-    showNotice(DDevicePage::tr("Modify config name successful"));
+    showNotice(QCoreApplication::translate("DDevicePage", "Modify config name successful"));
 }
 
 void onboardController::on_pushButton_OnboardCancel_clicked()
@@ -698,9 +699,9 @@ void onboardController::onConfigDvorak() { loadOnboardLayout(3); }
 void onboardController::loadOnboardLayout(int layout)
 {
     if (applyOnboardLayout(layout))
-        showOnboardNotice(DDevicePage::tr("Fast config successful"));
+        showOnboardNotice(QCoreApplication::translate("DDevicePage", "Fast config successful"));
     else
-        showNotice(DDevicePage::tr("The layout could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The layout could not be saved: the on-board file could not be written"));
 }
 
 bool onboardController::applyOnboardLayout(int layout)
@@ -789,14 +790,14 @@ void onboardController::onConfigCleanLayer()
     qCDebug(lcUi).noquote() << QStringLiteral("On-board [CleanLayer]");
     bool keep = false;
     if (m_isOnboardFileReady)
-        keep = questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
-                                      DDevicePage::tr(onboardModelRules::keepFnKeyQuestion(currentModelName())));
+        keep = questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                      QCoreApplication::translate("DDevicePage", onboardModelRules::keepFnKeyQuestion(currentModelName())));
     const bool cleaned = cleanOnboardLayer(keep);
     refreshOnboardKeyLabels();
     if (cleaned)
-        showOnboardNotice(DDevicePage::tr("Clean layer successful"));
+        showOnboardNotice(QCoreApplication::translate("DDevicePage", "Clean layer successful"));
     else
-        showNotice(DDevicePage::tr("The layer could not be cleaned: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The layer could not be cleaned: the on-board file could not be written"));
 }
 
 bool onboardController::cleanOnboardLayer(bool keepFn1)
@@ -940,7 +941,7 @@ QWidget *onboardController::onboardMenuPopup() const
 void onboardController::on_pushButton_Fn1Key_clicked()
 {
     if (m_onboardSelectKeyDec == -1) {
-        showNotice(DDevicePage::tr("Please select one Key first!"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
         return;
     }
     const QByteArray profile = number(m_onboardProfileIndex);
@@ -965,13 +966,13 @@ void onboardController::on_pushButton_Fn1Key_clicked()
     }
     if (!saved) {
         refreshOnboardKeyLabels();
-        showNotice(DDevicePage::tr("The FN1 key could not be set: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The FN1 key could not be set: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
             key->setMappedKeyInfo(0, QStringLiteral("FN1"));
-    showNotice(DDevicePage::tr(onboardModelRules::fnKeySetNotice(currentModelName())));
+    showNotice(QCoreApplication::translate("DDevicePage", onboardModelRules::fnKeySetNotice(currentModelName())));
 }
 
 // ---- key clicks on the on-board view ------------------------------------------------------
@@ -989,7 +990,7 @@ void onboardController::onOnboardKeyboardClicked(int keyDec, QString keyCharacte
     m_onboardSelectKeyDec = keyDec;
     m_strOnboardSelectKeyCharacter = caption;
     // The function page shown follows the key.
-    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_state.selectPage);
     if (kind && kind->onboard)
         emit sigKeyFunctionChosen(kind->buttonId);
 }
@@ -1000,7 +1001,7 @@ void onboardController::onKeyboardMouseRightKeyClicked(int keyDec, QString keyCh
     m_strOnboardSelectKeyCharacter = keyCharacter;
     auto *menu = new QMenu();
     m_pRightClickMenu = menu;
-    m_pEmptyKeyAction = menu->addAction(DDevicePage::tr("Empty"));
+    m_pEmptyKeyAction = menu->addAction(QCoreApplication::translate("DDevicePage", "Empty"));
     connect(m_pEmptyKeyAction, &QAction::triggered, this, &onboardController::onEmptyForKey);
     // A test picks the entry by its text through the question seam.
     QString answer;
@@ -1036,13 +1037,13 @@ void onboardController::onEmptyForKey()
         qCInfo(lcUi).noquote() << QStringLiteral("On-board key %1 not emptied: the layer file was not saved")
                     .arg(m_onboardSelectKeyDec);
         refreshOnboardKeyLabels();
-        showNotice(DDevicePage::tr("The key could not be emptied: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "The key could not be emptied: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
         if (SoftKeyboardButCustom *key = m_pOnboardPage->getKeyButtonMap().value(m_onboardSelectKeyDec))
             key->setMappedKeyInfo(-1, QString());
-    showNotice(DDevicePage::tr("Empty the key successful"));
+    showNotice(QCoreApplication::translate("DDevicePage", "Empty the key successful"));
 }
 
 void onboardController::onIntoOnboardDelay500MS()

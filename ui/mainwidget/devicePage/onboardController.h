@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
+#include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "model/onboardSelection.h"
 
 #include <QByteArray>
@@ -49,6 +51,11 @@ public:
     onboardController(DDevicePage *page, onboardArea *area);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
+    // The shown device's entry and views, as the page hands them to every area.
+    void setShownViews(const shownDeviceViews &views) { m_views = views; }
+    // The page's tab, key-function page, selected key and key captions, as
+    // the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_state = state; }
     // The key function area's panel, which edits an on-board key too.
     void setKeyPanel(keyFunctionPanel *panel) { m_keyPanel = panel; }
     // What the page answers for the other areas: a folder and name to export
@@ -130,9 +137,15 @@ public:
     static QList<int> splitCombinationKeys(const keyFunctionInfo &info);
 
 signals:
+    // A toast for the page to show.
+    void noticeWanted(const QString &text);
     // What the other areas do about it (the page wires them).
     void sigKeyFunctionListReset();
     void sigKeyFunctionChosen(int keyFunctionIndex);
+    // No key is selected on the page any more (the APP mode is back); the
+    // key-function button shown as clicked last.
+    void sigSelectedKeyCleared();
+    void sigLastSelectPageChanged(int page);
 
 public slots:
     void onRuningOnboard0x19Cmd();
@@ -214,6 +227,8 @@ private:
     DDevicePage *m_page;
 
     deviceModel *m_model = nullptr;
+    shownDeviceViews m_views;
+    devicePageState m_state;
     keyFunctionPanel *m_keyPanel = nullptr;
     areaQueries m_areas;
     Ui::onboardArea *ui;

@@ -22,6 +22,8 @@
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The toast of a download that was not built.
@@ -29,17 +31,17 @@ QString refusalText(const onboardDownload::problem &problem)
 {
     switch (problem.why) {
     case onboardDownload::refusal::DefaultLayerUnreadable:
-        return DDevicePage::tr("The default layer of this config cannot be read: nothing was downloaded");
+        return QCoreApplication::translate("DDevicePage", "The default layer of this config cannot be read: nothing was downloaded");
     case onboardDownload::refusal::Fn1LayerUnreadable:
-        return DDevicePage::tr("The FN1 layer of this config cannot be read: nothing was downloaded");
+        return QCoreApplication::translate("DDevicePage", "The FN1 layer of this config cannot be read: nothing was downloaded");
     case onboardDownload::refusal::TooManyMacroKeys:
-        return DDevicePage::tr("At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
+        return QCoreApplication::translate("DDevicePage", "At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
             .arg(hidReport::onboardMacroSlots)
             .arg(problem.count);
     case onboardDownload::refusal::MacroUnreadable:
-        return DDevicePage::tr("The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
+        return QCoreApplication::translate("DDevicePage", "The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
     case onboardDownload::refusal::FunctionUnreadable:
-        return DDevicePage::tr("The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
+        return QCoreApplication::translate("DDevicePage", "The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
     case onboardDownload::refusal::None:
         break;
     }
@@ -108,11 +110,11 @@ bool onboardController::startOnboardJob(int job)
         return false;
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
-    const QString name = m_page->currentDeviceItem() ? m_page->currentDeviceItem()->getLikeName() : currentModelName();
+    const QString name = m_views.item ? m_views.item->getLikeName() : currentModelName();
     m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
-                              steps, name.isEmpty() ? currentModelName() : name, m_page->currentHidPath());
+                              steps, name.isEmpty() ? currentModelName() : name, (m_views.item ? m_views.item->getHidPath() : QString()));
     setOnboardControlsEnabled(false);
     return true;
 }
@@ -124,9 +126,9 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
         return;
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Start Onboard Download");
-    ui->label_LogMsg->setText(DDevicePage::tr("Write Start"));
+    ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Start"));
     if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
-        showNotice(DDevicePage::tr("Please open hid first!"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     QList<onboardDownload::key> keys;
@@ -139,7 +141,7 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
         return;
     }
     if (!startOnboardJob(onboardDownload::DownloadJob))
-        showNotice(DDevicePage::tr("Download config failed, Please try again"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Download config failed, Please try again"));
 }
 
 void onboardController::onRuningOnboard0x19Cmd()
@@ -175,15 +177,15 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         if (!unplugged.isEmpty())
             showNotice(unplugged);
         else
-            showNotice(ok ? DDevicePage::tr("Restore the factory settings successful") : DDevicePage::tr("Restore the factory settings failed"));
+            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful") : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
         return;
     }
     if (ok) {
-        showNotice(DDevicePage::tr("Download config successful"));
-        ui->label_LogMsg->setText(DDevicePage::tr("Write Over"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Download config successful"));
+        ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Over"));
     } else {
-        ui->label_LogMsg->setText(DDevicePage::tr("Onboard Download [Failed]"));
-        showNotice(unplugged.isEmpty() ? DDevicePage::tr("Download config failed, Please try again") : unplugged);
+        ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Onboard Download [Failed]"));
+        showNotice(unplugged.isEmpty() ? QCoreApplication::translate("DDevicePage", "Download config failed, Please try again") : unplugged);
     }
 }
 
@@ -195,8 +197,8 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
                 .arg(hidPath, m_pOnboardProgress->hidPath());
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
-                       ? DDevicePage::tr("Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
-                       : DDevicePage::tr("Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+                       ? QCoreApplication::translate("DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : QCoreApplication::translate("DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
     return true;
 }
 
@@ -211,10 +213,10 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (isOnboardJobRunning())
         return;
-    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to restore the factory settings?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
         return;
     if (!m_page->isCurrentOpen()) {
-        showNotice(DDevicePage::tr("Please open hid first!"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     m_isOnboardFileReady = false;
@@ -236,11 +238,11 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");
-        showNotice(DDevicePage::tr("Restore the factory settings failed: the on-board files could not be written"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
     if (!startOnboardJob(onboardDownload::ResetJob)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
-        showNotice(DDevicePage::tr("Restore the factory settings failed"));
+        showNotice(QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
     }
 }

@@ -10,6 +10,7 @@
 #include "core/xmlInterface.h"
 #include "platform/log/logCategories.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ bool onboardController::prepareOnboardFiles(QString *problem)
     const QString folder = QFileInfo(QFile::decodeName(m_onboardProFilePath)).absolutePath();
     auto fail = [&](const QString &what) {
         qCInfo(lcUi).noquote() << QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder);
-        *problem = DDevicePage::tr("The on-board configs could not be set up: the files in %1 could not be written. "
+        *problem = QCoreApplication::translate("DDevicePage", "The on-board configs could not be set up: the files in %1 could not be written. "
                       "Free some space and open the on-board editor again")
                        .arg(QDir::toNativeSeparators(folder));
         return false;

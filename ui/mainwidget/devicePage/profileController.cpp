@@ -114,7 +114,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
 
     if (m_customListShown) {
         qCDebug(lcUi).noquote() << QStringLiteral("Into CustomList");
-        m_keyViews.customEventList->rebuildList(xml, path, profileIndex, m_keyCaptions);
+        m_keyViews.customEventList->rebuildList(xml, path, profileIndex, m_pageState.keyCaptions);
     }
 
     m_keyViews.panel->setProfileIndex(profileIndex);
@@ -131,7 +131,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
         wheel->setColorInfoData(keysLight);
         if (m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
             // The music effect is streamed: no 0x07, synchronisation always on.
-            if (m_currentTab != 2) {
+            if (m_pageState.currentTab != 2) {
                 emit mainTabWanted(1);
                 emit mainTabWanted(0);
             }
@@ -646,7 +646,7 @@ void profileController::markBoundKeys(int profileIndex)
     m_model->store()->readBoundKeyCodes(m_model->profileFilePath().constData(),
                                           QByteArray::number(profileIndex).constData(), &bound);
     m_model->setBoundKeyCodes(bound);
-    const int tab = m_currentTab;
+    const int tab = m_pageState.currentTab;
     for (const QString &code : qAsConst(bound)) {
         if (tab == 0 || tab == 2)
             if (keyboardButCustom *k = keys.value(code.toInt()))
@@ -675,10 +675,10 @@ void profileController::reloadKeyBindingsShown()
     const int current = m_model->currentProfileIndex();
     markBoundKeys(current);
     if (m_customListShown)
-        m_keyViews.customEventList->rebuildList(xml, file.constData(), current, m_keyCaptions);
+        m_keyViews.customEventList->rebuildList(xml, file.constData(), current, m_pageState.keyCaptions);
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
-    const int selected = m_selectKeyDec;
-    if (selected != -1 && m_currentTab == 0 && m_model->deviceWorkMode() == 0)
-        emit sigKeyShownAgain(selected, m_selectKeyCharacter);
+    const int selected = m_pageState.selectKeyDec;
+    if (selected != -1 && m_pageState.currentTab == 0 && m_model->deviceWorkMode() == 0)
+        emit sigKeyShownAgain(selected, m_pageState.selectKeyCharacter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
 #include <QByteArray>
@@ -49,16 +50,8 @@ public:
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
     void setShownViews(const shownDeviceViews &views) { m_views = views; }
-    // The page's state the profiles read, as the page hands it over: the
-    // selected key (-1 none) and its caption, the page's tab (0 key
-    // functions, 1 light, 2 profiles) and the keys' captions.
-    void setSelectedKey(int keyDec, const QString &character)
-    {
-        m_selectKeyDec = keyDec;
-        m_selectKeyCharacter = character;
-    }
-    void setCurrentTab(int tab) { m_currentTab = tab; }
-    void setKeyCaptions(const QMap<int, QString> &captions) { m_keyCaptions = captions; }
+    // The page's tab, selection and key captions, as the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
     // The side panel is open on the key functions; the tool tab under the
     // keyboard shows the list of bound keys.
     void setKeyPanelOpen(bool open) { m_keyPanelOpen = open; }
@@ -205,10 +198,7 @@ private:
     QLayout *m_pProfileListLayout = nullptr;
     // A deleted current profile hands the switch to the list's first row.
     bool m_isProfileDeleted = false;
-    int m_selectKeyDec = -1;
-    QString m_selectKeyCharacter;
-    int m_currentTab = -1;
-    QMap<int, QString> m_keyCaptions;
+    devicePageState m_pageState;
     bool m_keyPanelOpen = false;
     bool m_customListShown = false;
     QString m_desktopPath;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QTimer>
 
 namespace shownDeviceLeft {
@@ -14,7 +13,7 @@ QString message(const QString &deviceName)
     return DDevicePage::tr("%1 was disconnected").arg(deviceName);
 }
 
-bool closeDialogs(DDevicePage *page)
+bool closeDialogs(QWidget *page)
 {
     bool closed = false;
     // Innermost first: a question asked over another dialog ends before it.
@@ -41,17 +40,14 @@ bool closeDialogs(DDevicePage *page)
     return closed;
 }
 
-void tell(DDevicePage *page, const QString &deviceName, bool dialogsClosed)
+void tell(QObject *context, const std::function<void(const QString &)> &show, const QString &deviceName,
+          bool dialogsClosed)
 {
     const QString text = message(deviceName);
-    page->showNotice(text);
+    show(text);
     if (!dialogsClosed)
         return;
-    QPointer<DDevicePage> guard(page);
-    QTimer::singleShot(0, page, [guard, text] {
-        if (guard)
-            guard->showNotice(text);
-    });
+    QTimer::singleShot(0, context, [show, text] { show(text); });
 }
 
 } // namespace shownDeviceLeft

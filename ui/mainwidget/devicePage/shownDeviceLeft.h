@@ -2,7 +2,10 @@
 
 #include <QString>
 
-class DDevicePage;
+#include <functional>
+
+class QObject;
+class QWidget;
 
 // The device the page shows was unplugged: what was open for it goes, and the
 // user is told which device left. GUI thread only.
@@ -14,10 +17,12 @@ QString message(const QString &deviceName);
 // Closes (as cancelled) every dialog open over the page: question boxes,
 // file and folder dialogs, the save-light prompt. Their callers see a "No" or
 // an empty answer and change nothing. True when one was open.
-bool closeDialogs(DDevicePage *page);
+bool closeDialogs(QWidget *page);
 
-// Shows the message now and, when a closed dialog's caller may still show a
-// toast of its own while it returns, once more after it.
-void tell(DDevicePage *page, const QString &deviceName, bool dialogsClosed);
+// Shows the message through `show` now and, when a closed dialog's caller may
+// still show a toast of its own while it returns, once more after it (unless
+// `context` is gone by then).
+void tell(QObject *context, const std::function<void(const QString &)> &show, const QString &deviceName,
+          bool dialogsClosed);
 
 } // namespace shownDeviceLeft
