@@ -134,15 +134,18 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(m_models, &deviceModels::sigNoticeAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
 
     auto host = [](QWidget *page, QWidget *child) { page->layout()->addWidget(child); };
-    m_keyFunctionController = new keyFunctionController(this, ui->page_CustomKey->form());
+    m_keyFunctionController =
+        new keyFunctionController(this, ui->page_CustomKey->form(), ui->page_Performance, ui->page_CustomList);
     m_pSoftKeyboardPage = new DSoftKeyboardPage(ui->page_SoftKeyboard);
     host(ui->page_SoftKeyboard, m_pSoftKeyboardPage);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad, this, &DDevicePage::onSoftKeyboardAlreadyLoad);
     connect(m_pSoftKeyboardPage, &DSoftKeyboardPage::sigSoftKeyboardClicked, m_keyFunctionController,
             &keyFunctionController::onSoftKeyboardClicked);
     m_pSoftKeyboardPage->loadKeyboardInfo();
+    m_keyFunctionController->setSoftKeyboard(m_pSoftKeyboardPage);
     m_mapSoftKeyCaption = m_pSoftKeyboardPage->getKeyCaptionMap();
 
+    // The lighting engines, given to the areas that drive them.
     m_pLightDealMain = new lightDealMain(nullptr);
     // The music effect's capture and analysis, owned by the engine.
     DMusicInput::attachTo(m_pLightDealMain);
@@ -150,7 +153,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_mouse = new mouseController(this, m_shown, m_pMouseLightDealMain, ui->page_MousePerformance,
                                   ui->page_MouseDpiConfig);
-    m_profiles = new profileController(this, ui->page_ProfileOperate->form());
+    m_profiles = new profileController(this, ui->page_ProfileOperate->form(), m_pLightDealMain);
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
                                {{ui->pushButton_Custom, 0}, {ui->pushButton_Led, 1}, {ui->pushButton_PerformanceChang, 2}}),
@@ -160,8 +163,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_Custom->hide();
     // The keyboard area also changes width when the side panel opens or closes.
     ui->stackedWidget_KeyboardArea->installEventFilter(this);
+    // The areas are told when the side panel opens or closes.
+    ui->frame_Custom->installEventFilter(this);
 
-    m_lightTab = new lightTabController(this, ui->page_CustomLed->form());
+    m_lightTab = new lightTabController(this, ui->page_CustomLed->form(), m_pLightDealMain, m_pMouseLightDealMain);
     connect(ui->pushButton_LightOnOff, &QPushButton::clicked, this, &DDevicePage::sigLightSwitchClicked);
     connect(ui->checkBox_LightSynchronize, &QCheckBox::clicked, this, &DDevicePage::sigLightSynchronizeClicked);
     // The panel's mouse zones are the page's; a failed save restores the
@@ -268,6 +273,9 @@ void DDevicePage::pushPageState()
     state.keyCaptions = m_mapSoftKeyCaption;
     m_devices->setPageState(state);
     m_onboard->setPageState(state);
+    m_keyFunctionController->setPageState(state);
+    m_lightTab->setPageState(state);
+    m_profiles->setPageState(state);
 }
 
 void DDevicePage::connectAreas()
@@ -398,6 +406,69 @@ void DDevicePage::connectAreas()
     connect(m_keyFunctionController, &keyFunctionController::sigMouseButtonToDownload, this,
             [this](int buttonIndex, const keyFunctionInfo &binding) { m_mouse->downloadMouseButton(buttonIndex, binding); });
 
+    // The page's state the areas change and read: kept by the page, which
+    // hands each change to the areas that read it.
+    connect(m_keyFunctionController, &keyFunctionController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_keyFunctionController, &keyFunctionController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_keyFunctionController, &keyFunctionController::keyFunctionButtonChosen, this,
+            &DDevicePage::setLastSelectPage);
+    connect(m_profiles, &profileController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_profiles, &profileController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_lightTab, &lightTabController::tabShown, this, &DDevicePage::setCurrentTab);
+    connect(ui->stackedWidget_CustomAll, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
+    connect(ui->stackedWidget_Tool, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
+    connect(ui->checkBox_LightSynchronize, &QCheckBox::toggled, m_lightTab, &lightTabController::setSynchronizeBoxChecked);
+    m_keyFunctionController->setModel(m_shown);
+    m_lightTab->setModel(m_shown);
+    m_profiles->setModel(m_shown);
+    showFrameStateToAreas();
+    m_lightTab->setSynchronizeBoxChecked(ui->checkBox_LightSynchronize->isChecked());
+    m_profiles->setDesktopPath(m_strDesktopPath);
+    profileController::profileFileActions profileFile;
+    profileFile.setAsideDamaged = [this](const QByteArray &file) { return setAsideDamagedFile(file); };
+    profileFile.create = [this](const QString &model, QString *keptAs) { return createProfileFile(model, keptAs); };
+    m_profiles->setProfileFileActions(profileFile);
+
+    // What the areas ask of the page's frame.
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, m_keyFunctionController,
+            &keyFunctionController::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, m_keyFunctionController,
+            &keyFunctionController::onHookKeyboardRecviveStreamToDevice);
+    connect(this, &DDevicePage::sigLightSwitchClicked, m_lightTab, &lightTabController::on_pushButton_LightOnOff_clicked);
+    connect(this, &DDevicePage::sigLightSynchronizeClicked, m_lightTab, &lightTabController::onLightSynchronizeClicked);
+    connect(m_keyFunctionController, &keyFunctionController::toolTabWanted, this, &DDevicePage::showToolTab);
+    connect(m_keyFunctionController, &keyFunctionController::toolTabChosen, this, &DDevicePage::chooseToolTab);
+    connect(m_keyFunctionController, &keyFunctionController::sidePanelCloseWanted, this, &DDevicePage::closeSidePanel);
+    connect(m_keyFunctionController, &keyFunctionController::sidePanelOnKeysWanted, this,
+            &DDevicePage::openSidePanelOnKeys);
+    connect(m_keyFunctionController, &keyFunctionController::keyboardAreaMarginsWanted, this,
+            &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_lightTab, &lightTabController::lightSwitchShown, this, &DDevicePage::showLightSwitchOn);
+    connect(m_lightTab, &lightTabController::synchronizeBoxCheckWanted, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_lightTab, &lightTabController::sidePanelShownWanted, this, &DDevicePage::setSidePanelShown);
+    connect(m_lightTab, &lightTabController::sidePanelOnLightWanted, this, &DDevicePage::openSidePanelOnLight);
+    connect(m_lightTab, &lightTabController::lightSwitchToolWanted, this, [this](int bindingListHeight) {
+        showLightSwitchTool();
+        setBindingListHeight(bindingListHeight);
+    });
+    connect(m_profiles, &profileController::profileCaptionWanted, this, &DDevicePage::showProfileCaption);
+    connect(m_profiles, &profileController::profileNameWanted, this, &DDevicePage::showProfileName);
+    connect(m_profiles, &profileController::mainTabWanted, this, &DDevicePage::onCurIndexChangedMainPage);
+    connect(m_profiles, &profileController::toolTabWanted, this, &DDevicePage::showToolTab);
+    connect(m_profiles, &profileController::sidePanelCloseWanted, this, &DDevicePage::closeSidePanel);
+    connect(m_profiles, &profileController::keyboardAreaMarginsWanted, this, &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_profiles, &profileController::synchronizeBoxCheckWanted, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_profiles, &profileController::musicalRhythmMarkWanted, this, &DDevicePage::markMusicalRhythmSelected);
+    connect(m_profiles, &profileController::defaultKeyFunctionWanted, this, &DDevicePage::showDefaultKeyFunction);
+
+    // The areas' toasts.
+    connect(m_keyFunctionController, &keyFunctionController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_keyFunctionController, &keyFunctionController::noticeWantedAfterOthers, this,
+            &DDevicePage::showNoticeAfterOthers);
+    connect(m_lightTab, &lightTabController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_lightTab, &lightTabController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_profiles, &profileController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_profiles, &profileController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     // The areas' own changes.
     connect(m_profiles, &profileController::sigLightEffectChosen, m_lightTab, &lightTabController::onCurIndexChanged_Led);
     connect(m_profiles, &profileController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);
@@ -426,6 +497,10 @@ void DDevicePage::connectAreas()
     connect(m_lightTab, &lightTabController::sigMouseDpiColorsWanted, m_mouse, &mouseController::refreshMouseDpiColors);
     connect(m_onboard, &onboardController::sigKeyFunctionListReset, m_keyFunctionController, &keyFunctionController::initKeyFunctionList);
     connect(m_onboard, &onboardController::sigKeyFunctionChosen, m_keyFunctionController, &keyFunctionController::onCurIndexChanged_Key);
+    connect(m_keyFunctionController, &keyFunctionController::sigOnboardMenuToClose, this, [this] {
+        if (m_pOnboardExplainArrow)
+            m_pOnboardExplainArrow->hide();
+    });
     connect(m_keyFunctionController, &keyFunctionController::sigOnboardMenuToClose, m_onboard, &onboardController::closeOnboardMenu);
     connect(m_keyFunctionController, &keyFunctionController::sigOnboardKeyFunctionChosen, m_onboard, &onboardController::setOnboardKeyFunction);
 }
@@ -520,6 +595,16 @@ void DDevicePage::setLastSelectPage(int page)
     pushPageState();
 }
 
+void DDevicePage::showFrameStateToAreas()
+{
+    const bool sidePanelOpen = !ui->frame_Custom->isHidden();
+    const bool customListShown = ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
+    m_keyFunctionController->setSidePanelOpen(sidePanelOpen);
+    m_keyFunctionController->setCustomListShown(customListShown);
+    m_profiles->setKeyPanelOpen(sidePanelOpen && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey);
+    m_profiles->setCustomListShown(customListShown);
+}
+
 // ---- the caption, event filter, resize, toast point, help pop-up ----------------
 
 bool DDevicePage::openProfilesFromCaption()
@@ -565,6 +650,8 @@ bool DDevicePage::openProfilesFromCaption()
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->frame_Custom && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        showFrameStateToAreas();
     if (watched == ui->stackedWidget_KeyboardArea && event->type() == QEvent::Resize)
         updateKeyboardAreaMargins();
     return QWidget::eventFilter(watched, event);
@@ -1254,11 +1341,6 @@ void DDevicePage::showProfileCaption(const QString &name)
     ui->widget_DeviceListArea->setProfileCaption(name);
 }
 
-bool DDevicePage::isCustomListShown() const
-{
-    return ui->stackedWidget_Tool->currentWidget() == ui->page_CustomList;
-}
-
 void DDevicePage::showToolTab(int id)
 {
     if (QAbstractButton *button = m_toolTabs->button(id))
@@ -1282,11 +1364,6 @@ void DDevicePage::showOnboardView(bool onboard)
 void DDevicePage::setLightSynchronizeChecked(bool checked)
 {
     ui->checkBox_LightSynchronize->setChecked(checked);
-}
-
-bool DDevicePage::isLightSynchronizeChecked() const
-{
-    return ui->checkBox_LightSynchronize->isChecked();
 }
 
 void DDevicePage::showLightSwitchOn(bool on)
@@ -1389,11 +1466,6 @@ void DDevicePage::openKeyPanel()
         return;
     qCDebug(lcUi) << "The side panel opens on the key functions";
     openSidePanelOnKeys();
-}
-
-bool DDevicePage::isKeyPanelOpen() const
-{
-    return !ui->frame_Custom->isHidden() && ui->stackedWidget_CustomAll->currentWidget() == ui->page_CustomKey;
 }
 
 // ---- the hidden buttons --------------------------------------

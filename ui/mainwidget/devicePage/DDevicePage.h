@@ -109,14 +109,14 @@ public:
 
     // ---- for the controllers -------------------------------------------------
     void setBindingListHeight(int height);
+    // The page's state the areas read: kept here and handed to every area
+    // at each change (the tab, the selected key, the key-function page).
     void setCurrentTab(int tab);
-    // The selected key, as the key functions set it.
     void setSelectedKey(int keyDec, const QString &keyCharacter);
     void setSelectPage(int page);
     void setLastSelectPage(int page);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
-    DSoftKeyboardPage *softKeyboardPage() const { return m_pSoftKeyboardPage; }
     QString desktopPath() const { return m_strDesktopPath; }
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
@@ -132,14 +132,11 @@ public:
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
     void showProfileCaption(const QString &name);
-    // The tool tab under the keyboard shows the list of bound keys.
-    bool isCustomListShown() const;
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
-    bool isLightSynchronizeChecked() const;
     // The light switch under the keyboard shows the lights on or off.
     void showLightSwitchOn(bool on);
     // The light switch in the tool row, without the row's tabs.
@@ -160,8 +157,6 @@ public:
     void setSidePanelShown(bool shown);
     bool isSidePanelOpen() const;
     void openSidePanelOnKeys();
-    // The side panel is open on the key functions.
-    bool isKeyPanelOpen() const;
 
 signals:
     // Every text the page's toast is given to show (at once or queued).
@@ -250,6 +245,9 @@ private:
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();
     void showModeSwitch();
+    // The side panel open (on which tab) and the tool tab's page shown, handed
+    // to the areas that ask.
+    void showFrameStateToAreas();
     deviceKind deviceType() const { return m_shown->kind(); }
 
     Ui::DDevicePage *ui;

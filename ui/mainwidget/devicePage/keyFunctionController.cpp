@@ -3,7 +3,6 @@
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/keyFunctionNames.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_keyFunctionArea.h"
 
@@ -60,21 +59,20 @@ const mouseButtonRow kMouseButtons[8] = {
 
 // ---- construction -------------------------------------------------------------------
 
-keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form)
-    : QObject(page)
-    , m_page(page)
-    , m_model(page->shownModel())
+keyFunctionController::keyFunctionController(QObject *parent, Ui::keyFunctionArea *form, QWidget *performanceHost,
+                                             QWidget *customListHost)
+    : QObject(parent)
     , ui(form)
 {
     auto host = [](QWidget *hostPage, QWidget *child) { hostPage->layout()->addWidget(child); };
     m_keyFunctions = new keyFunctionPanel(ui->stackedWidget_Customize, this);
     connectKeyFunctionPages();
 
-    m_pPerformancePage = new DPerformancePage(m_page->toolPage(0));
-    host(m_page->toolPage(0), m_pPerformancePage);
-    connect(m_pPerformancePage, &DPerformancePage::sigNotice, m_page, &DDevicePage::showNotice);
-    m_pCustomEventListPage = new DCustomEventListPage(m_page->toolPage(1));
-    host(m_page->toolPage(1), m_pCustomEventListPage);
+    m_pPerformancePage = new DPerformancePage(performanceHost);
+    host(performanceHost, m_pPerformancePage);
+    connect(m_pPerformancePage, &DPerformancePage::sigNotice, this, &keyFunctionController::noticeWanted);
+    m_pCustomEventListPage = new DCustomEventListPage(customListHost);
+    host(customListHost, m_pCustomEventListPage);
     connect(m_pCustomEventListPage, &DCustomEventListPage::sigCustomEventItemMouseClicked, this,
             &keyFunctionController::onKeyboardClicked);
 
@@ -88,11 +86,6 @@ keyFunctionController::keyFunctionController(DDevicePage *page, Ui::keyFunctionA
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
     connect(ui->pushButton_CloseKeyCustom, &QPushButton::clicked, this,
             &keyFunctionController::on_pushButton_CloseKeyCustom_clicked);
-
-    connect(m_page, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
-            &keyFunctionController::onMacroListHaveChangedSendToDevice);
-    connect(m_page, &DDevicePage::sigHookKeyboardRecviveStreamToDevice, this,
-            &keyFunctionController::onHookKeyboardRecviveStreamToDevice);
 }
 
 keyFunctionController::~keyFunctionController() = default;
@@ -146,37 +139,36 @@ void keyFunctionController::initKeyFunctionList()
 void keyFunctionController::onCurIndexChanged_Key(int selIndex)
 {
     if (!isCurrentOpen()) {
-        m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please open hid first!")));
+        emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please open hid first!")));
         return;
     }
-    m_page->setLastSelectPage(selIndex);
+    emit keyFunctionButtonChosen(selIndex);
     const keyFunctionKind *kind = keyFunctionKindOfButton(selIndex);
     keyFunctionContext context;
     context.hid = m_model->hidInterface();
     context.xml = m_model->store();
     context.macroFilePath = m_model->macroFilePath();
-    context.keyNames = m_page->keyCaptionMap();
+    context.keyNames = m_pageState.keyCaptions;
     context.deviceType = deviceType();
 
     if (m_model->deviceWorkMode() == 0) {
-        if (m_page->selectKeyDec() == -1) {
-            m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
+        if (m_pageState.selectKeyDec == -1) {
+            emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
         if (kind && kind->capturesKeys()) {
-            m_page->showToolTab(2);
+            emit toolTabWanted(2);
         } else if (deviceType() == deviceKind::mouse) {
-            m_page->showToolTab(4);
+            emit toolTabWanted(4);
         } else {
-            m_page->onCurIndexChangedOperate(1);
-            m_page->showToolTab(1);
+            emit toolTabChosen(1);
         }
         initKeyFunctionList();
         if (!kind)
             return;
-        m_page->setSelectPage(kind->selectPage);
-        context.keyCode = m_page->selectKeyDec();
-        context.keyName = m_page->selectKeyCharacter();
+        emit selectPageChosen(kind->selectPage);
+        context.keyCode = m_pageState.selectKeyDec;
+        context.keyName = m_pageState.selectKeyCharacter;
         context.profileFilePath = m_model->profileFilePath();
         // The binding goes into the file the page was opened on, through its device's model.
         context.saveBinding = [model = QPointer<deviceModel>(m_model), file = context.profileFilePath](
@@ -186,13 +178,13 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     } else if (m_model->deviceWorkMode() == 1) {
         const onboardSelection onboardKey = m_onboardSelection ? m_onboardSelection() : onboardSelection();
         if (onboardKey.keyDec == -1) {
-            m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
+            emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Please select one Key first!")));
             return;
         }
         initKeyFunctionList();
         if (!kind)
             return;
-        m_page->setSelectPage(kind->selectPage);
+        emit selectPageChosen(kind->selectPage);
         if (!kind->onboard)
             return;
         context.keyCode = onboardKey.keyDec;
@@ -208,19 +200,19 @@ void keyFunctionController::onCurIndexChanged_Key(int selIndex)
     showFunctionSelected(selIndex);
     m_keyFunctions->open(*kind, context);
     if (kind->capturesKeys())
-        m_page->softKeyboardPage()->setOperateIndex(kind->softKeyboardMode);
+        m_softKeyboard->setOperateIndex(kind->softKeyboardMode);
 }
 
 void keyFunctionController::on_pushButton_CloseKeyCustom_clicked()
 {
-    m_page->closeSidePanel();
+    emit sidePanelCloseWanted();
     if (deviceType() == deviceKind::keyboard) {
-        m_page->showToolTab(0);
+        emit toolTabWanted(0);
     } else if (deviceType() == deviceKind::mouse) {
-        m_page->showToolTab(4);
+        emit toolTabWanted(4);
     }
     if (m_model->deviceWorkMode() == 1)
-        m_page->updateKeyboardAreaMargins();
+        emit keyboardAreaMarginsWanted();
 }
 
 // ---- the function-name tables --------------------------------------------------------
@@ -292,10 +284,10 @@ void keyFunctionController::openPageForBinding(int operateType, bool isMouseButt
 
 void keyFunctionController::openKeyCustomPanel()
 {
-    if ((m_page->isSidePanelOpen() && m_page->currentTab() == 0) || !isCurrentOpen())
+    if ((m_sidePanelOpen && m_pageState.currentTab == 0) || !isCurrentOpen())
         return;
     qCDebug(lcUi) << "The side panel opens on the key functions";
-    m_page->openSidePanelOnKeys();
+    emit sidePanelOnKeysWanted();
 }
 
 void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
@@ -304,7 +296,7 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
     caption.remove(QLatin1Char('"'));
     if (keyDec == 52)
         caption = QStringLiteral("' \"");
-    m_page->setSelectedKey(keyDec, caption);
+    emit keySelected(keyDec, caption);
 
     const QByteArray profile = m_model->profileFilePath();
     if (!profile.isEmpty() && QFileInfo(QFile::decodeName(profile)).isFile()) {
@@ -316,7 +308,7 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
         openKeyCustomPanel();
     }
 
-    if (keyboardPage *view = m_page->currentKeyboardPage()) {
+    if (keyboardPage *view = m_views.keys) {
         if (keyboardButCustom *key = view->getKeyButtonMap().value(keyDec)) {
             if (m_pSelectKeyBut && m_pSelectKeyBut != key)
                 m_pSelectKeyBut->setSelectStatus(false, true);
@@ -325,7 +317,7 @@ void keyFunctionController::onKeyboardClicked(int keyDec, QString keyCharacter)
         }
     }
     if (m_model->deviceWorkMode() == 1)
-        m_page->updateKeyboardAreaMargins();
+        emit keyboardAreaMarginsWanted();
 }
 
 void keyFunctionController::onMouseButtonClicked(int selIndex)
@@ -337,7 +329,7 @@ void keyFunctionController::onMouseButtonClicked(int selIndex)
         caption = pageText(kMouseButtons[selIndex].caption);
     }
     m_strSelectMouseButFunction = caption;
-    m_page->setSelectedKey(m_selectMouseButFunction, caption);
+    emit keySelected(m_selectMouseButFunction, caption);
 
     xmlInterface *xml = m_model->store();
     const QByteArray profile = m_model->profileFilePath();
@@ -359,9 +351,9 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
     Q_UNUSED(dataFrom)
     qCDebug(lcUi).noquote() << "onHookKeyboardRecviveStreamToDevice ABS "
                                "keyCode:"
-                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_page->currentTab()
+                            << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_pageState.currentTab
                             << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
-                            << " m_selectPage:" << m_page->selectPage();
+                            << " m_pageState.selectPage:" << m_pageState.selectPage;
     if (keyCode == kEscapeUsage) {
         // Escape pressed on the keyboard never becomes a key's function: it
         // closes what it closes and takes the focus from the key entries.
@@ -370,7 +362,7 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
             releaseKeyEntryFocus();
         return;
     }
-    if ((m_page->currentTab() != 0 && m_page->currentTab() != 2) || flag == 0)
+    if ((m_pageState.currentTab != 0 && m_pageState.currentTab != 2) || flag == 0)
         return;
     onSoftKeyboardClicked(keyCode, QString());
 }
@@ -378,8 +370,6 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
 void keyFunctionController::releaseKeyEntryFocus()
 {
     // The on-board help and menus close as well.
-    if (QWidget *help = m_page->onboardExplainPopup())
-        help->hide();
     emit sigOnboardMenuToClose();
     for (keyFunctionPage *page : m_keyFunctions->pages())
         page->releaseEntryFocus();
@@ -391,7 +381,7 @@ void keyFunctionController::onSoftKeyboardClicked(int keyDec, QString keyCharact
     Q_UNUSED(keyCharacter)
     if (!m_isChangKeyOrCombinationKeyFocusIn || !isCurrentOpen())
         return;
-    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_page->selectPage());
+    const keyFunctionKind *kind = keyFunctionKindOfSelectPage(m_pageState.selectPage);
     if (kind && kind->capturesKeys())
         m_keyFunctions->page(*kind)->inputKey(keyDec);
 }
@@ -399,18 +389,18 @@ void keyFunctionController::onSoftKeyboardClicked(int keyDec, QString keyCharact
 void keyFunctionController::onChangKeyOrCombinationKeyFocusIn(bool isFocus)
 {
     m_isChangKeyOrCombinationKeyFocusIn = isFocus;
-    if (m_page->selectPage() == 2)
-        m_page->softKeyboardPage()->setKeyFocusStatus(isFocus);
+    if (m_pageState.selectPage == 2)
+        m_softKeyboard->setKeyFocusStatus(isFocus);
 }
 
 void keyFunctionController::onSoftKeyboardClickedKeyReset()
 {
-    m_page->softKeyboardPage()->resetAllKeyStatus();
+    m_softKeyboard->resetAllKeyStatus();
 }
 
 void keyFunctionController::onResetSoftKeyStatusToDefault(int keyDec)
 {
-    m_page->softKeyboardPage()->resetKeyStatusToDefault(keyDec);
+    m_softKeyboard->resetKeyStatusToDefault(keyDec);
 }
 
 void keyFunctionController::onClickedCancel()
@@ -428,20 +418,20 @@ void keyFunctionController::onCustomKeyInfoSaveFailed(QString message)
     qCInfo(lcUi).noquote() << QStringLiteral("Key function not saved: %1").arg(text);
     if (message.isEmpty())
         showStoredFunctionOfSelection();
-    m_page->showNotice(text);
+    emit noticeWanted(text);
 }
 
 void keyFunctionController::showStoredFunctionOfSelection()
 {
     // The panel shows what the file holds for the selected key or button,
     // not the function that could not be saved.
-    if (m_model->deviceWorkMode() == 1 || m_page->selectKeyDec() == -1)
+    if (m_model->deviceWorkMode() == 1 || m_pageState.selectKeyDec == -1)
         return;
     if (deviceType() == deviceKind::mouse) {
         if (m_selectMouseButIndex >= 0 && m_selectMouseButIndex < 8)
             onMouseButtonClicked(m_selectMouseButIndex);
     } else {
-        onKeyboardClicked(m_page->selectKeyDec(), m_page->selectKeyCharacter());
+        onKeyboardClicked(m_pageState.selectKeyDec, m_pageState.selectKeyCharacter);
     }
 }
 
@@ -454,12 +444,12 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     if (m_model->deviceWorkMode() == 1 && m_onboardOtherLayerNotSaved) {
         m_onboardOtherLayerNotSaved = false;
         qCInfo(lcUi).noquote() << QStringLiteral("On-board: FN1 of the other layer not removed");
-        m_page->showNotice(pageText(QT_TRANSLATE_NOOP(
+        emit noticeWanted(pageText(QT_TRANSLATE_NOOP(
             "DDevicePage", "Saved, but the other layer still has this key as FN1: the on-board file could not be written")));
         return;
     }
-    if (deviceType() != deviceKind::mouse || m_page->selectKeyDec() == -1) {
-        m_page->showNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")));
+    if (deviceType() != deviceKind::mouse || m_pageState.selectKeyDec == -1) {
+        emit noticeWanted(pageText(QT_TRANSLATE_NOOP("DDevicePage", "Operate successful")));
         return;
     }
     keyFunctionInfo binding;
@@ -469,24 +459,24 @@ void keyFunctionController::onCustomKeyInfoSaveSuccessful()
     const QByteArray profile = m_model->profileFilePath();
     if (xml && !profile.isEmpty())
         xml->readKeyBinding(profile.constData(), QByteArray::number(m_model->currentProfileIndex()).constData(),
-                            QByteArray::number(m_page->selectKeyDec()).constData(), &binding);
+                            QByteArray::number(m_pageState.selectKeyDec).constData(), &binding);
     emit sigMouseButtonToDownload(m_selectMouseButIndex, binding);
 }
 
 void keyFunctionController::markKeyBound(int keyDec, bool bound)
 {
-    keyboardPage *view = m_page->currentKeyboardPage();
+    keyboardPage *view = m_views.keys;
     keyboardButCustom *key = view ? view->getKeyButtonMap().value(keyDec) : nullptr;
     if (!key)
         return;
     m_model->setKeyBound(keyDec, bound);
     key->setHaveCustom(bound);
     view->updateKeyNames();
-    if (m_page->isCustomListShown()) {
+    if (m_customListShown) {
         if (!bound)
             qCDebug(lcUi) << "Into CustomList";
         m_pCustomEventListPage->rebuildList(m_model->store(), m_model->profileFilePath().constData(),
-                                            m_model->currentProfileIndex(), m_page->keyCaptionMap());
+                                            m_model->currentProfileIndex(), m_pageState.keyCaptions);
     }
 }
 
@@ -498,8 +488,8 @@ void keyFunctionController::onShoudUpdateKeyboard(int keyDec)
     }
     if (deviceType() == deviceKind::keyboard) {
         markKeyBound(keyDec, true);
-    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == deviceKind::mouse && mouse) {
-        const int selected = m_page->selectKeyDec();
+    } else if (DMousePage *mouse = m_views.mouseButtons; deviceType() == deviceKind::mouse && mouse) {
+        const int selected = m_pageState.selectKeyDec;
         const auto binding = readBindingOf(m_model->profileFilePath(), m_model->currentProfileIndex(), selected);
         if (keyFunctionFrame::leadingInt(binding->keyCode) != -1)
             mouse->setButtonAssignInfo(selected, *binding);
@@ -516,7 +506,7 @@ void keyFunctionController::onKeyboardAlreadyLoad(int keyDec)
     }
     if (deviceType() == deviceKind::keyboard) {
         markKeyBound(keyDec, false);
-    } else if (DMousePage *mouse = m_page->currentMousePage(); deviceType() == deviceKind::mouse && mouse) {
+    } else if (DMousePage *mouse = m_views.mouseButtons; deviceType() == deviceKind::mouse && mouse) {
         mouse->resetButtonText(keyDec);
     }
 }
@@ -540,7 +530,7 @@ void keyFunctionController::showOnboardKeyCaption(int keyDec)
     if (mineExists) {
         emit sigOnboardKeyFunctionChosen(*mine);
         const int kind = keyFunctionFrame::leadingInt(mine->operateType);
-        const QMap<int, QString> captions = m_page->keyCaptionMap();
+        const QMap<int, QString> captions = m_pageState.keyCaptions;
         QString caption;
         switch (kind) {
         case KEY_OPERATE_REMAP: caption = captions.value(keyFunctionFrame::leadingInt(mine->Value)); break;
@@ -592,8 +582,8 @@ void keyFunctionController::onMacroListHaveChangedSendToDevice(QString strMacroI
     if (!batch.commit() || !written) {
         // The keys go on playing the copy the profile holds.
         qCInfo(lcUi).noquote() << QStringLiteral("The profile's copy of macro %1 could not be refreshed").arg(strMacroIndex);
-        m_page->showNoticeAfterOthers(
-            DDevicePage::tr("The profile's copy of macro %1 could not be updated: the profile file could not be written")
+        emit noticeWantedAfterOthers(
+            pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile's copy of macro %1 could not be updated: the profile file could not be written"))
                 .arg(strMacroName));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/WindowsHookInterface.h"
 #include "model/onboardSelection.h"
@@ -23,7 +24,7 @@ class deviceModel;
 
 class CustomButton;
 class DCustomEventListPage;
-class DDevicePage;
+class DSoftKeyboardPage;
 class DOnboardPage;
 
 class DPerformancePage;
@@ -37,13 +38,18 @@ class keyFunctionPanel;
 // combination page in use; a saved or removed function marks its key (or
 // names it on the mouse and on the on-board view); a macro edited in the
 // macro editor refreshes the current profile's copy of it. Made and owned by
-// the device page, whose form it works in and whose selected key, profile
-// and views it reads through the page. GUI thread only.
+// the device page, which hands it the model and views of the device shown
+// and the page's state it reads (the selected key, the tab); the selection
+// it changes and what the page's frame should show it tells by its signals.
+// GUI thread only.
 class keyFunctionController : public QObject
 {
     Q_OBJECT
 public:
-    keyFunctionController(DDevicePage *page, Ui::keyFunctionArea *form);
+    // The performance page and the list of bound keys are placed in the two
+    // hosts (pages of the tool tabs under the keyboard).
+    keyFunctionController(QObject *parent, Ui::keyFunctionArea *form, QWidget *performanceHost,
+                          QWidget *customListHost);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
@@ -90,9 +96,40 @@ public:
     // The key-function button of this id shown selected (0 Default .. 10 Switch profile).
     void showFunctionSelected(int id);
 
+    // ---- the page's state the area reads, handed over by the page --------------
+    // The page's tab, the selected key and key-function page, the key captions.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
+    const devicePageState &pageState() const { return m_pageState; }
+    // The side panel is open (on any tab); the tool tab under the keyboard
+    // shows the list of bound keys.
+    void setSidePanelOpen(bool open) { m_sidePanelOpen = open; }
+    void setCustomListShown(bool shown) { m_customListShown = shown; }
+    // The soft keyboard of the tool tabs (given by the page once): it shows
+    // the keys the remap and combination pages capture.
+    void setSoftKeyboard(DSoftKeyboardPage *keys) { m_softKeyboard = keys; }
+
 signals:
+    // A key or a mouse button was selected (its code and caption; -1 none).
+    void keySelected(int keyDec, const QString &character);
+    // The key-function page of this selectPage is shown.
+    void selectPageChosen(int page);
+    // The key-function button of this id was clicked.
+    void keyFunctionButtonChosen(int id);
+    // The page's frame: the tool tab of this id checked and its page shown
+    // (toolTabChosen: as a click on it shows it; 0 performance, 1 bound keys,
+    // 2 soft keyboard, 4 DPI); the side panel closes, or opens on the key
+    // functions; the keyboard area's rows are placed again.
+    void toolTabWanted(int id);
+    void toolTabChosen(int id);
+    void sidePanelCloseWanted();
+    void sidePanelOnKeysWanted();
+    void keyboardAreaMarginsWanted();
+    // A toast for the page to show: at once, or after those queued before it.
+    void noticeWanted(const QString &text);
+    void noticeWantedAfterOthers(const QString &text);
     void sigMouseButtonToDownload(int buttonIndex, const keyFunctionInfo &binding);
-    // What the other areas do about it (the page wires them).
+    // What the other areas do about it (the page wires them). Escape: the
+    // on-board help and menus close.
     void sigOnboardMenuToClose();
     void sigOnboardKeyFunctionChosen(const keyFunctionInfo &info);
 
@@ -136,8 +173,6 @@ private:
 
     static constexpr int kEscapeUsage = 41;
 
-    DDevicePage *m_page;
-
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
     Ui::keyFunctionArea *ui;
@@ -157,4 +192,8 @@ private:
     bool m_onboardOtherLayerNotSaved = false;
     std::function<onboardSelection()> m_onboardSelection;
     std::function<DOnboardPage *()> m_onboardPage;
+    devicePageState m_pageState;
+    bool m_sidePanelOpen = false;
+    bool m_customListShown = false;
+    DSoftKeyboardPage *m_softKeyboard = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 #include "model/deviceModel.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
 #include "ui_lightArea.h"
 
@@ -86,13 +85,14 @@ void giveLight(Engine *engine,
 
 } // namespace
 
-lightTabController::lightTabController(DDevicePage *page, Ui::lightArea *form)
+lightTabController::lightTabController(QWidget *page, Ui::lightArea *form, lightDealMain *keyboardEngine,
+                                       mouseLightDealMain *mouseEngine)
     : QObject(page)
-    , m_page(page)
-    , m_model(page->shownModel())
     , ui(form)
+    , m_keyboardEngine(keyboardEngine)
+    , m_mouseEngine(mouseEngine)
 {
-    connect(m_page->keyboardLightEngine(), &lightDealMain::sigMusicInputUnavailable, this,
+    connect(m_keyboardEngine, &lightDealMain::sigMusicInputUnavailable, this,
             &lightTabController::onMusicInputUnavailable);
     setUpLightEffectColumn();
 
@@ -108,8 +108,6 @@ lightTabController::lightTabController(DDevicePage *page, Ui::lightArea *form)
     m_isLightOn = true;
     m_pLight0x17Timer = new QTimer(this);
     connect(m_pLight0x17Timer, &QTimer::timeout, this, &lightTabController::onSendLight0x17Cmd);
-    connect(m_page, &DDevicePage::sigLightSwitchClicked, this, &lightTabController::on_pushButton_LightOnOff_clicked);
-    connect(m_page, &DDevicePage::sigLightSynchronizeClicked, this, &lightTabController::onLightSynchronizeClicked);
 }
 
 void lightTabController::makeButtonGroups()
@@ -157,7 +155,7 @@ void lightTabController::connectColorWheel()
         m_lastLightSave = m_model->saveLight(profileIndex, zone, light);
         return m_lastLightSave.ok;
     });
-    connect(w, &ColorWheelTool::sigSwatchNotSaved, this, [this] { m_page->showNotice(swatchStore::notSavedText()); });
+    connect(w, &ColorWheelTool::sigSwatchNotSaved, this, [this] { emit noticeWanted(swatchStore::notSavedText()); });
     connect(w, &ColorWheelTool::sigLightConfigHaveChanged, this, &lightTabController::onLightConfigHaveChanged);
 }
 
@@ -213,14 +211,14 @@ void lightTabController::onSendSetKeyboardColorData()
     m_lastLightRefused = false;
     if (colorData.ledType != LED_EFFECT_CUSTOM) {
         if (m_isLightPageShow)
-            giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, colorData);
+            giveLight(m_keyboardEngine, &lightDealMain::setKeyboardLightData, colorData);
         send0x07Cmd(colorData);
         return;
     }
 
     const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     if (m_isLightPageShow) {
-        if (!m_pCurrentCustomLightItem || !m_page->currentKeyboardPage()) {
+        if (!m_pCurrentCustomLightItem || !m_views.keys) {
             qCInfo(lcUi).noquote() << QStringLiteral("Custom light OK refused: the profile has no custom light set");
             m_lastLightRefused = true;
             return;
@@ -230,7 +228,7 @@ void lightTabController::onSendSetKeyboardColorData()
         QList<customLightKeyInfo> items;
         for (int row = 0; row < keyboardPage::kRows; ++row) {
             for (int column = 0; column < keyboardPage::kColumns; ++column) {
-                keyboardButCustom *button = m_page->currentKeyboardPage()->keyButtons[row][column];
+                keyboardButCustom *button = m_views.keys->keyButtons[row][column];
                 if (!button)
                     continue;
                 // The colour as picked: the frames on the screen show it dimmed.
@@ -270,7 +268,7 @@ void lightTabController::onSendSetKeyboardColorData()
         }
         // The painting ends here: the next colour picked paints only keys
         // chosen after this.
-        m_page->currentKeyboardPage()->clearDragSelection();
+        m_views.keys->clearDragSelection();
         const bool inUse = m_pCurrentCustomLightItem->getUsingStatus() == QLatin1String("Using");
         if (!applyCustomLightSet(inUse ? m_pCurrentCustomLightItem->getUsingFlagIndex() : 2))
             m_lastLightNotSaved = true;
@@ -305,7 +303,7 @@ void lightTabController::onSendLight0x17Cmd()
 void lightTabController::onLightOpenOrCloseType(int ledOpenOrClose)
 {
     m_isLightOn = ledOpenOrClose != 1;
-    m_page->showLightSwitchOn(m_isLightOn);
+    emit lightSwitchShown(m_isLightOn);
 }
 
 // The panel's OK wrote the profile and sent the report: the change is no
@@ -325,14 +323,14 @@ void lightTabController::onSetLightEffectSuccessful()
         return;
     }
     clearLightChangedFlag();
-    m_page->showNotice(m_lastLightReportQueued ? QCoreApplication::translate("DDevicePage", "Set light effect successfully") : QCoreApplication::translate("DDevicePage", "Please open hid first!"));
+    emit noticeWanted(m_lastLightReportQueued ? QCoreApplication::translate("DDevicePage", "Set light effect successfully") : QCoreApplication::translate("DDevicePage", "Please open hid first!"));
     m_lastLightReportQueued = true;
 }
 
 void lightTabController::showLightNotSaved()
 {
     // The change stays pending: leaving the tab still asks to save it.
-    m_page->showNotice(QCoreApplication::translate("DDevicePage", "The light effect could not be saved: the profile file could not be written"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "The light effect could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::on_pushButton_LightOnOff_clicked()
@@ -362,21 +360,21 @@ void lightTabController::on_pushButton_LightOnOff_clicked()
     onLightOpenOrCloseType(newState);
     const bool mouse = deviceType() == deviceKind::mouse;
     if (!mouse)
-        m_page->setSidePanelShown(newState == 0);
+        emit sidePanelShownWanted(newState == 0);
     m_model->setLedOpenOrClose(newState);
     if (mouse)
         emit sigMouseLightStateChanged();
     if (!sendLightReport(hidReport::lightSwitch(mouse, lightModeFieldsOf(item), newState), "Write Led"))
         return;
     qCInfo(lcUi).noquote() << QStringLiteral("USB serial port [Write Led] Successful ... ledType:%1").arg(item.ledType);
-    m_page->showNotice(newState == 0 ? QCoreApplication::translate("DDevicePage", "Open light successful") : QCoreApplication::translate("DDevicePage", "Close light successful"));
+    emit noticeWanted(newState == 0 ? QCoreApplication::translate("DDevicePage", "Open light successful") : QCoreApplication::translate("DDevicePage", "Close light successful"));
 }
 
 // The box hands the lighting to the program's engine (on) or back to the
 // device (off); the profile keeps the state either way.
 void lightTabController::on_checkBox_LightSynchronize_clicked()
 {
-    const bool on = m_page->isLightSynchronizeChecked();
+    const bool on = m_synchronizeBoxChecked;
     m_synchronizeStatus = on ? 1 : 0;
     // The box shows what the profile calls for (or Musical Rhythm needs), so
     // the streaming follows it even when the profile cannot take the state.
@@ -389,7 +387,7 @@ void lightTabController::onLightSynchronizeClicked(bool on)
 {
     if (!storeSynchronizeStatus(on)) {
         // The box and the streaming stay as the profile has them.
-        m_page->setLightSynchronizeChecked(!on);
+        emit synchronizeBoxCheckWanted(!on);
         showSynchronizeNotSaved();
         return;
     }
@@ -409,7 +407,7 @@ bool lightTabController::storeSynchronizeStatus(bool on)
 void lightTabController::showSynchronizeNotSaved()
 {
     qCInfo(lcUi).noquote() << QStringLiteral("Light Synchronize not saved: the profile file could not be written");
-    m_page->showNotice(QCoreApplication::translate(
+    emit noticeWanted(QCoreApplication::translate(
         "DDevicePage", "Light Synchronize could not be saved: the profile file could not be written"));
 }
 
@@ -418,28 +416,28 @@ void lightTabController::applyLightSynchronize(bool on)
     const bool mouse = deviceType() == deviceKind::mouse;
     if (on) {
         if (mouse)
-            m_page->mouseLightEngine()->clearAllLedColor();
+            m_mouseEngine->clearAllLedColor();
         else
-            m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+            m_keyboardEngine->clearLed_WaveFullColor_TabSaveUpdateAll();
         if (m_model->hidInterface())
             m_model->hidInterface()->setLightEnable(true);
         if (mouse) {
-            m_page->mouseLightEngine()->setLightSynchronize(true);
-            m_page->mouseLightEngine()->setSendThreadRunning(true);
+            m_mouseEngine->setLightSynchronize(true);
+            m_mouseEngine->setSendThreadRunning(true);
         } else {
-            m_page->keyboardLightEngine()->setLightSynchronize(true);
-            m_page->keyboardLightEngine()->setSendThreadRunning(true);
+            m_keyboardEngine->setLightSynchronize(true);
+            m_keyboardEngine->setSendThreadRunning(true);
         }
         return;
     }
     if (m_model->hidInterface())
         m_model->hidInterface()->setLightEnable(false);
     if (mouse) {
-        m_page->mouseLightEngine()->setSendThreadRunning(false);
-        m_page->mouseLightEngine()->setLightSynchronize(false);
+        m_mouseEngine->setSendThreadRunning(false);
+        m_mouseEngine->setLightSynchronize(false);
     } else {
-        m_page->keyboardLightEngine()->setSendThreadRunning(false);
-        m_page->keyboardLightEngine()->setLightSynchronize(false);
+        m_keyboardEngine->setSendThreadRunning(false);
+        m_keyboardEngine->setLightSynchronize(false);
     }
     if (m_model->hidInterface())
         m_model->hidInterface()->clearLightQueue();
@@ -483,7 +481,7 @@ void lightTabController::setSideLightTypeList()
         b->hide();
     // A model whose layout has no side strip shows no side tab, whatever
     // side effects the device lists: there would be nothing to see on it.
-    const bool strip = m_page->currentKeyboardPage() && m_page->currentKeyboardPage()->hasSideLight();
+    const bool strip = m_views.keys && m_views.keys->hasSideLight();
     if (strip && !list.lightTypeList.isEmpty()) {
         ui->frame_19->show();
         for (int effect : list.lightTypeList) {
@@ -503,7 +501,7 @@ void lightTabController::setMouseLightTypeList()
     const lightModeListInfo ring = m_model->link()->getMouseAroundLightModeList();
     const lightModeListInfo scroll = m_model->link()->getMouseScrollLightModeList();
     const lightModeListInfo logo = m_model->link()->getMouseLogoLightModeList();
-    m_page->mouseLightEngine()->setSpeedAndBrightnessMax(ring.speedMax, ring.brightnessMax, scroll.speedMax,
+    m_mouseEngine->setSpeedAndBrightnessMax(ring.speedMax, ring.brightnessMax, scroll.speedMax,
                                                     scroll.brightnessMax, logo.speedMax, logo.brightnessMax);
     m_pColorWheelTool->setMouseAroundSpeedAndBrightnessMaxNum(ring.speedMax, ring.brightnessMax);
     m_pColorWheelTool->setMouseScrollSpeedAndBrightnessMaxNum(scroll.speedMax, scroll.brightnessMax);
@@ -530,7 +528,7 @@ void lightTabController::setMouseLightTypeList()
 void lightTabController::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboardSpeedMax, int keyboardBrightnessMax,
                                                                int sideSpeedMax, int sideBrightnessMax)
 {
-    m_page->keyboardLightEngine()->setSpeedAndBrightnessMax(keyboardSpeedMax, keyboardBrightnessMax, sideSpeedMax,
+    m_keyboardEngine->setSpeedAndBrightnessMax(keyboardSpeedMax, keyboardBrightnessMax, sideSpeedMax,
                                                sideBrightnessMax);
 }
 
@@ -538,9 +536,9 @@ void lightTabController::onSendKeyboardAndSideLightSpeedAndBrightness(int keyboa
 
 void lightTabController::setAllKeysHaveCustom(bool on)
 {
-    if (!m_page->currentKeyboardPage())
+    if (!m_views.keys)
         return;
-    const QMap<int, keyboardButCustom *> keys = m_page->currentKeyboardPage()->getKeyButtonMap();
+    const QMap<int, keyboardButCustom *> keys = m_views.keys->getKeyButtonMap();
     for (keyboardButCustom *k : keys)
         if (k)
             k->setHaveCustom(on);
@@ -553,32 +551,31 @@ void lightTabController::showLightPage()
     ui->pushButton_KeyboardLed->setChecked(true);
     setAllKeysHaveCustom(false);
     m_pColorWheelTool->setProfileInfo(m_model->profileFilePath().constData(), m_model->store(), m_model->currentProfileIndex());
-    m_page->openSidePanelOnLight();
-    if (m_page->currentKeyboardPage()) {
-        m_page->currentKeyboardPage()->setLightEditMode(true);
-        m_page->currentKeyboardPage()->setSideLightVisible(true);
+    emit sidePanelOnLightWanted();
+    if (m_views.keys) {
+        m_views.keys->setLightEditMode(true);
+        m_views.keys->setSideLightVisible(true);
     }
     onCurIndexChanged_LedSelect(0);
-    m_page->showLightSwitchTool();
-    m_page->setBindingListHeight(100);
-    m_page->setCurrentTab(1);
-    if (m_page->currentKeyboardPage())
-        m_page->currentKeyboardPage()->setKeyStatusDisplay(false, false);
+    emit lightSwitchToolWanted(100);
+    emit tabShown(1);
+    if (m_views.keys)
+        m_views.keys->setKeyStatusDisplay(false, false);
     if (keyboardButCustom *key = (m_areas.selectedKey ? m_areas.selectedKey() : nullptr))
         key->setSelectStatus(false, true);
     if (m_model->store() && !m_model->profileFilePath().isEmpty())
         m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(m_model->profileFilePath().constData(),
                                                                  QByteArray::number(m_model->currentProfileIndex()).constData()));
-    m_page->setSidePanelShown(m_model->ledOpenOrClose() == 0);
-    m_page->showLightSwitchOn(m_model->ledOpenOrClose() == 0);
+    emit sidePanelShownWanted(m_model->ledOpenOrClose() == 0);
+    emit lightSwitchShown(m_model->ledOpenOrClose() == 0);
 }
 
 void lightTabController::giveEngineKeyMatrix()
 {
-    if (m_page->currentKeyboardPage())
-        m_page->keyboardLightEngine()->setKeyButtons(m_page->currentKeyboardPage()->keyButtons);
+    if (m_views.keys)
+        m_keyboardEngine->setKeyButtons(m_views.keys->keyButtons);
     else
-        m_page->keyboardLightEngine()->clearKeyButtons();
+        m_keyboardEngine->clearKeyButtons();
 }
 
 void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
@@ -589,7 +586,7 @@ void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
     const QByteArray file = m_model->profileFilePath();
     const char *path = file.constData();
     const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
-    m_page->keyboardLightEngine()->setDeviceName(model);
+    m_keyboardEngine->setDeviceName(model);
     if (selIndex == 0) {
         ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLed);
         giveEngineKeyMatrix();
@@ -598,49 +595,49 @@ void lightTabController::onCurIndexChanged_LedSelect(int selIndex)
         if (m_model->link())
             m_model->link()->setKeyboardLightMode(m_model->keyboardLedType());
         updateKeyboardLayerOrder(m_model->keyboardLedType());
-        if (m_page->currentDeviceItem()) {
-            const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(m_page->currentDeviceItem()->getHidName());
-            m_page->keyboardLightEngine()->setLayoutKeyCount(keyCount);
-            m_page->keyboardLightEngine()->setModelFlag(m_page->currentDeviceItem()->getFirmwareKey());
-            m_page->keyboardLightEngine()->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
+        if (m_views.item) {
+            const int keyCount = DDataManager::getInstance()->getKeyNumMap().value(m_views.item->getHidName());
+            m_keyboardEngine->setLayoutKeyCount(keyCount);
+            m_keyboardEngine->setModelFlag(m_views.item->getFirmwareKey());
+            m_keyboardEngine->initMusicalRhythm(keyCount, 11, 30.0, 930.0);
         }
-        m_page->keyboardLightEngine()->setSideLightEnabled(false);
-        if (m_page->currentKeyboardPage() && m_page->currentKeyboardPage()->hasSideLight()) {
-            m_page->keyboardLightEngine()->setSideLightEnabled(true);
-            m_page->keyboardLightEngine()->setSideLedButtons(m_page->currentKeyboardPage()->getSideLightButtons());
+        m_keyboardEngine->setSideLightEnabled(false);
+        if (m_views.keys && m_views.keys->hasSideLight()) {
+            m_keyboardEngine->setSideLightEnabled(true);
+            m_keyboardEngine->setSideLedButtons(m_views.keys->getSideLightButtons());
             m_pColorWheelTool->setLightArea(1, m_model->sideLedType(), m_model->ledOpenOrClose());
-            giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+            giveLight(m_keyboardEngine, &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
         } else {
-            m_page->keyboardLightEngine()->setSideLedButtons(QList<lightPaintTarget *>());
+            m_keyboardEngine->setSideLedButtons(QList<lightPaintTarget *>());
         }
         // The panel ends on the keys: the last setting it hands out is theirs.
         m_pColorWheelTool->setLightArea(0, m_model->keyboardLedType(), m_model->ledOpenOrClose());
-        giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
-        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM);
+        giveLight(m_keyboardEngine, &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
+        m_keyboardEngine->setMusicalRhythmEnabled(m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM);
         return;
     }
     if (m_model->store() && !m_model->profileFilePath().isEmpty())
         m_model->setSideLedType(m_model->store()->readLightUsingIndex(path, key.constData(), 1));
-    m_page->keyboardLightEngine()->setSideLightEnabled(true);
+    m_keyboardEngine->setSideLightEnabled(true);
     ui->stackedWidget->setCurrentWidget(ui->page_SideLed);
     m_pColorWheelTool->setLightArea(1, m_model->sideLedType(), m_model->ledOpenOrClose());
-    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+    giveLight(m_keyboardEngine, &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
 }
 
 void lightTabController::updateKeyboardLayerOrder(int ledType)
 {
-    if (!m_page->currentKeyboardPage() || !m_page->currentKeyboardImagePage())
+    if (!m_views.keys || !m_views.picture)
         return;
     const QString model = QString::fromUtf8(m_model->hidInfo().hidName);
     const hidListInfo info = DDataManager::getInstance()->getHidListInfoMap().value(model);
     // A transparent picture lies over the keys, except for Custom, whose
     // keys take the clicks that colour them.
     if (info.transparentImg == 1 && ledType != LED_EFFECT_CUSTOM) {
-        m_page->currentKeyboardImagePage()->raise();
-        m_page->currentKeyboardPage()->lower();
+        m_views.picture->raise();
+        m_views.keys->lower();
     } else {
-        m_page->currentKeyboardPage()->raise();
-        m_page->currentKeyboardImagePage()->lower();
+        m_views.keys->raise();
+        m_views.picture->lower();
     }
 }
 
@@ -648,7 +645,7 @@ void lightTabController::updateKeyboardLayerOrder(int ledType)
 
 void lightTabController::onCurIndexChanged_Led(int selIndex)
 {
-    if (m_page->currentTab() == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectKeyboardLightType = selIndex;
     initKeyboardLightList();
@@ -664,7 +661,7 @@ void lightTabController::onCurIndexChanged_Led(int selIndex)
 
 void lightTabController::onCurIndexChanged_SideLed(int selIndex)
 {
-    if (m_page->currentTab() == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectSideLightType = selIndex;
     initSideLightList();
@@ -677,7 +674,7 @@ void lightTabController::onCurIndexChanged_SideLed(int selIndex)
 
 void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 {
-    if (m_page->currentTab() == 1)
+    if (m_pageState.currentTab == 1)
         m_isLightChanged = true;
     m_selectMouseLightType = selIndex;
     initMouseScrollAndLogoLightList();
@@ -690,7 +687,7 @@ void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 
 void lightTabController::onMusicInputUnavailable()
 {
-    m_page->showNotice(QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"));
 }
 
 void lightTabController::keyBoardLedType(int ledType)
@@ -703,24 +700,24 @@ void lightTabController::keyBoardLedType(int ledType)
             m_model->link()->setMouseLedType(ledType);
         if (m_model->hidInterface())
             m_model->hidInterface()->requestLightQueueFlush();
-        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setAroundLightData, m_pColorWheelTool->getColorInfoData());
+        giveLight(m_mouseEngine, &mouseLightDealMain::setAroundLightData, m_pColorWheelTool->getColorInfoData());
         return;
     }
     if (m_model->link())
         m_model->link()->setKeyboardLedType(ledType);
     if (m_model->hidInterface())
         m_model->hidInterface()->requestLightQueueFlush();
-    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
-    m_page->keyboardLightEngine()->setMusicalRhythmEnabled(ledType == LED_EFFECT_MUSICAL_RHYTHM);
+    giveLight(m_keyboardEngine, &lightDealMain::setKeyboardLightData, m_pColorWheelTool->getColorInfoData());
+    m_keyboardEngine->setMusicalRhythmEnabled(ledType == LED_EFFECT_MUSICAL_RHYTHM);
     if (ledType == LED_EFFECT_CUSTOM) {
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->setDragSelectEnabled(true);
+        if (m_views.keys)
+            m_views.keys->setDragSelectEnabled(true);
         buildCustomLightList();
         ui->frame_CustomLight->show();
     } else if (ledType != LED_EFFECT_MUSICAL_RHYTHM) {
         // Musical Rhythm leaves drag selection and the custom list as they were.
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->setDragSelectEnabled(false);
+        if (m_views.keys)
+            m_views.keys->setDragSelectEnabled(false);
         ui->frame_CustomLight->hide();
     }
     updateKeyboardLayerOrder(ledType);
@@ -729,7 +726,7 @@ void lightTabController::keyBoardLedType(int ledType)
 void lightTabController::keyBoardSideLedType(int ledType)
 {
     m_pColorWheelTool->setLedType(ledType, m_model->ledOpenOrClose());
-    giveLight(m_page->keyboardLightEngine(), &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
+    giveLight(m_keyboardEngine, &lightDealMain::setSideLightData, m_pColorWheelTool->getColorInfoData());
 }
 
 void lightTabController::mouseScrollOrLogoLedType(int ledType)
@@ -744,11 +741,11 @@ void lightTabController::mouseScrollOrLogoLedType(int ledType)
     if (mouseZone == 1) {
         if (m_model->link())
             m_model->link()->setMouseScrollLedType(ledType);
-        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setScrollLightData, setting);
+        giveLight(m_mouseEngine, &mouseLightDealMain::setScrollLightData, setting);
     } else if (mouseZone == 2) {
         if (m_model->link())
             m_model->link()->setMouseLogoLedType(ledType);
-        giveLight(m_page->mouseLightEngine(), &mouseLightDealMain::setLogoLightData, setting);
+        giveLight(m_mouseEngine, &mouseLightDealMain::setLogoLightData, setting);
     }
 }
 
@@ -756,8 +753,8 @@ void lightTabController::mouseScrollOrLogoLedType(int ledType)
 
 void lightTabController::onSendUpdataColorBuildUp(QList<double> listColorScale, QList<QColor> listColor)
 {
-    if (m_page->currentKeyboardPage())
-        m_page->currentKeyboardPage()->updateColorBuildUp(listColorScale, listColor);
+    if (m_views.keys)
+        m_views.keys->updateColorBuildUp(listColorScale, listColor);
 }
 
 void lightTabController::onInitColorOver()
@@ -768,13 +765,13 @@ void lightTabController::onInitColorOver()
 void lightTabController::onSelectKeyboardLightType(int selLedType)
 {
     if (selLedType == LED_EFFECT_CUSTOM) {
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->setDragSelectEnabled(true);
+        if (m_views.keys)
+            m_views.keys->setDragSelectEnabled(true);
         buildCustomLightList();
         ui->frame_CustomLight->show();
     } else if (selLedType != LED_EFFECT_MUSICAL_RHYTHM) {
-        if (m_page->currentKeyboardPage())
-            m_page->currentKeyboardPage()->setDragSelectEnabled(false);
+        if (m_views.keys)
+            m_views.keys->setDragSelectEnabled(false);
         ui->frame_CustomLight->hide();
     }
     initKeyboardLightList();
@@ -807,8 +804,8 @@ void lightTabController::onLightCancelSettings(int ledSelMode)
         onCurIndexChanged_SideLed(0);
     // Cancel leaves nothing to save: the question is not asked on leaving,
     // and no key stays chosen for painting.
-    if (m_page->currentKeyboardPage())
-        m_page->currentKeyboardPage()->clearDragSelection();
+    if (m_views.keys)
+        m_views.keys->clearDragSelection();
     m_isLightChanged = false;
 }
 
@@ -826,7 +823,7 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
         default: break;
         }
         if (setter)
-            giveLight(m_page->mouseLightEngine(), setter, c);
+            giveLight(m_mouseEngine, setter, c);
         return;
     }
     if (deviceType() != deviceKind::keyboard)
@@ -834,34 +831,34 @@ void lightTabController::onLightConfigHaveChanged(int lightConfigChangedFrom, in
     if (ledSelMode == 0) {
         if (m_selectKeyboardLightType == kCustomButtonId) {
             if (store)
-                giveLight(m_page->keyboardLightEngine(), &lightDealMain::storeKeyboardLightData, c);
-            else if (m_page->currentKeyboardPage())
+                giveLight(m_keyboardEngine, &lightDealMain::storeKeyboardLightData, c);
+            else if (m_views.keys)
                 paintSelectedKeys(c, lightConfigChangedFrom == 0);
             return;
         }
-        if (m_page->currentTab() != 1)
+        if (m_pageState.currentTab != 1)
             return;
-        giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeKeyboardLightData : &lightDealMain::setKeyboardLightData, c);
+        giveLight(m_keyboardEngine, store ? &lightDealMain::storeKeyboardLightData : &lightDealMain::setKeyboardLightData, c);
         return;
     }
-    if (m_page->currentTab() != 1)
+    if (m_pageState.currentTab != 1)
         return;
-    giveLight(m_page->keyboardLightEngine(), store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
+    giveLight(m_keyboardEngine, store ? &lightDealMain::storeSideLightData : &lightDealMain::setSideLightData, c);
 }
 
 void lightTabController::paintSelectedKeys(const colorInfoData &c, bool colourPicked)
 {
-    keyboardPage *keys = m_page->currentKeyboardPage();
+    keyboardPage *keys = m_views.keys;
     if (keys->setSelectedKeysColor(c.ledModeR, c.ledModeG, c.ledModeB)) {
         // Painted keys are a light change the profile does not hold yet.
-        if (m_page->currentTab() == 1)
+        if (m_pageState.currentTab == 1)
             m_isLightChanged = true;
         return;
     }
     // A colour picked while painting, with no key chosen, paints nothing;
     // the panel showing the set's values (choosing Custom) asks for nothing.
     if (colourPicked && keys->isLightEditMode() && keys->isDragSelectEnabled())
-        m_page->showNotice(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
 }
 
 namespace {
@@ -1036,7 +1033,7 @@ void lightTabController::applyTheme(const QString &tabRules, const QString &scro
 {
     ui->frame_19->setStyleSheet(tabRules);
 
-    if (QWidget *effects = m_page->findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
+    if (QWidget *effects = ui->frame_18->findChild<QWidget *>(QStringLiteral("scrollArea_LightEffects")))
         effects->setStyleSheet(scrollRules + QStringLiteral("QScrollArea#scrollArea_LightEffects{background: transparent;}"));
     background(ui->scrollArea_3, QStringLiteral("QScrollArea#scrollArea_3"), QStringLiteral("0,0,0,1"));
     background(ui->scrollAreaWidgetContents_3, QStringLiteral("QWidget#scrollAreaWidgetContents_3"),
@@ -1066,45 +1063,45 @@ void lightTabController::applyButtonTheme(const QColor &selected, const QColor &
 void lightTabController::engineSetShowOnScreen(deviceKind kind, bool on)
 {
     if (kind == deviceKind::keyboard)
-        m_page->keyboardLightEngine()->setShowOnScreen(on);
+        m_keyboardEngine->setShowOnScreen(on);
     else if (kind == deviceKind::mouse)
-        m_page->mouseLightEngine()->setShowOnScreen(on && !(m_areas.mouseLightsOff && m_areas.mouseLightsOff()));
+        m_mouseEngine->setShowOnScreen(on && !(m_areas.mouseLightsOff && m_areas.mouseLightsOff()));
 }
 
 void lightTabController::engineSetLightSynchronize(deviceKind kind, bool on)
 {
     if (kind == deviceKind::keyboard) {
         if (!on)
-            m_page->keyboardLightEngine()->setSendThreadRunning(false);
-        m_page->keyboardLightEngine()->setLightSynchronize(on);
+            m_keyboardEngine->setSendThreadRunning(false);
+        m_keyboardEngine->setLightSynchronize(on);
     } else if (kind == deviceKind::mouse) {
         if (!on)
-            m_page->mouseLightEngine()->setSendThreadRunning(false);
-        m_page->mouseLightEngine()->setLightSynchronize(on);
+            m_mouseEngine->setSendThreadRunning(false);
+        m_mouseEngine->setLightSynchronize(on);
     }
 }
 
 void lightTabController::engineStopAll(deviceKind kind)
 {
     if (kind == deviceKind::keyboard) {
-        m_page->keyboardLightEngine()->stopAllThreads();
-        m_page->keyboardLightEngine()->setMusicalRhythmEnabled(false);
+        m_keyboardEngine->stopAllThreads();
+        m_keyboardEngine->setMusicalRhythmEnabled(false);
     } else if (kind == deviceKind::mouse) {
-        m_page->mouseLightEngine()->stopAllThreads();
+        m_mouseEngine->stopAllThreads();
     }
 }
 
 void lightTabController::engineSetHidInterface(deviceKind kind)
 {
     if (kind == deviceKind::keyboard)
-        m_page->keyboardLightEngine()->setHidInterface(m_model->hidInterface());
+        m_keyboardEngine->setHidInterface(m_model->hidInterface());
     else if (kind == deviceKind::mouse)
-        m_page->mouseLightEngine()->setHidInterface(m_model->hidInterface());
+        m_mouseEngine->setHidInterface(m_model->hidInterface());
 }
 
 void lightTabController::stopDeviceLighting()
 {
-    m_page->setLightSynchronizeChecked(false);
+    emit synchronizeBoxCheckWanted(false);
     engineStopAll(deviceKind::keyboard);
     engineStopAll(deviceKind::mouse);
     engineSetLightSynchronize(deviceType(), false);
@@ -1114,7 +1111,7 @@ void lightTabController::stopDeviceLighting()
 
 void lightTabController::setLightSwitchPicture()
 {
-    m_page->showLightSwitchOn(m_model->ledOpenOrClose() == 0);
+    emit lightSwitchShown(m_model->ledOpenOrClose() == 0);
 }
 
 void lightTabController::showStoredLightSwitches()
@@ -1124,6 +1121,6 @@ void lightTabController::showStoredLightSwitches()
     m_model->setLedOpenOrClose(m_model->store()->readLightOpenOrClose(file.constData(), key.constData()));
     setLightSwitchPicture();
     m_synchronizeStatus = m_model->store()->readSynchronizeStatus(file.constData(), key.constData());
-    m_page->setLightSynchronizeChecked(m_synchronizeStatus == 1);
+    emit synchronizeBoxCheckWanted(m_synchronizeStatus == 1);
 }
 

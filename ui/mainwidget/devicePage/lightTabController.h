@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/hidReportData.h"
 #include "model/deviceResult.h"
@@ -21,9 +22,10 @@ class ColorWheelTool;
 class CustomButton;
 class QButtonGroup;
 class DCustomLightListItem;
-class DDevicePage;
 class DTipInfoDia;
 class keyboardButCustom;
+class lightDealMain;
+class mouseLightDealMain;
 class QColor;
 class QLayout;
 class QTimer;
@@ -35,17 +37,25 @@ class QWidget;
 // (0x09) and synchronise (0x17) reports, the custom light sets of a profile
 // and their rows, the light switch and the synchronise box, and the prompt
 // that asks to save a light effect left unsaved. Made and owned by the
-// DDevicePage; it works on the light area's form, and reads the device shown,
-// its profile and the lighting engines from the page. GUI thread only.
+// device page; it works on the light area's form and on the lighting
+// engines it is given, on the device model and views the page hands it;
+// what the page's frame should show it asks by its signals. GUI thread only.
 class lightTabController : public QObject
 {
     Q_OBJECT
 public:
-    lightTabController(DDevicePage *page, Ui::lightArea *form);
+    // The keyboard and mouse lighting engines are the page's; they outlive the controller.
+    // The page is the parent of the save prompt.
+    lightTabController(QWidget *page, Ui::lightArea *form, lightDealMain *keyboardEngine,
+                       mouseLightDealMain *mouseEngine);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
     void setShownViews(const shownDeviceViews &views) { m_views = views; }
+    // The page's tab and selection, as the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
+    // The synchronise box shows a tick (by a click or as the areas ask).
+    void setSynchronizeBoxChecked(bool checked) { m_synchronizeBoxChecked = checked; }
 
     // ---- the light tab as the rest of the page sees it --------------------------
     ColorWheelTool *colorWheelTool() const { return m_pColorWheelTool; }
@@ -152,6 +162,20 @@ public:
     void selectButton(const QString &group, int id) const;
 
 signals:
+    // The light tab is shown (tab 1).
+    void tabShown(int tab);
+    // The page's frame: the light switch's picture shows the lights on or
+    // off; the synchronise box is ticked or not (no click); the side panel
+    // is shown or not, or opens on the light tab over the device's picture;
+    // the tool row shows the light switch, the binding list this high.
+    void lightSwitchShown(bool on);
+    void synchronizeBoxCheckWanted(bool checked);
+    void sidePanelShownWanted(bool shown);
+    void sidePanelOnLightWanted();
+    void lightSwitchToolWanted(int bindingListHeight);
+    // A toast for the page to show: at once, or after those queued before it.
+    void noticeWanted(const QString &text);
+    void noticeWantedAfterOthers(const QString &text);
     // What the other areas do about it (the page wires them).
     void sigMouseLightStateChanged();
     void sigMouseDpiColorsWanted();
@@ -191,8 +215,6 @@ public slots:
     // stores that state in the profile (a profile being applied); when the
     // profile cannot take it the user is told.
     void on_checkBox_LightSynchronize_clicked();
-
-private slots:
     // The user ticked or cleared the synchronise box: stored first, then
     // streamed; when the profile cannot take it, the box goes back to what
     // the profile holds, the streaming stays as it was and the user is told.
@@ -232,11 +254,11 @@ private:
     QButtonGroup *buttonGroup(const QString &name) const;
     deviceKind deviceType() const;
 
-    DDevicePage *m_page;
-
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
     Ui::lightArea *ui;
+    lightDealMain *m_keyboardEngine = nullptr;
+    mouseLightDealMain *m_mouseEngine = nullptr;
     bool m_isLightPageShow = false;
     bool m_isLightOn = true;
     bool m_isLightChanged = false;
@@ -263,4 +285,6 @@ private:
     // What the shown device's model answered to the panel's last save.
     deviceResult m_lastLightSave;
     areaQueries m_areas;
+    devicePageState m_pageState;
+    bool m_synchronizeBoxChecked = false;
 };

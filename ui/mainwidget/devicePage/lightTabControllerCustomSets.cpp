@@ -5,7 +5,6 @@
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_lightArea.h"
 
 #include "core/xmlInterface.h"
@@ -36,9 +35,9 @@ constexpr int kPauseAfterColoursMs = 5;
 
 void lightTabController::blankAllKeys(int alpha)
 {
-    if (!m_page->currentKeyboardPage())
+    if (!m_views.keys)
         return;
-    for (auto &row : m_page->currentKeyboardPage()->keyButtons)
+    for (auto &row : m_views.keys->keyButtons)
         for (keyboardButCustom *b : row)
             if (b)
                 b->setCustomColor(QColor(0, 0, 0, alpha));
@@ -46,7 +45,7 @@ void lightTabController::blankAllKeys(int alpha)
 
 void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
 {
-    if (!m_page->currentKeyboardPage() || !m_model->store() || m_model->profileFilePath().isEmpty())
+    if (!m_views.keys || !m_model->store() || m_model->profileFilePath().isEmpty())
         return;
     QList<customLightKeyInfo> items;
     m_model->store()->readCustomLightItems(m_model->profileFilePath().constData(),
@@ -57,7 +56,7 @@ void lightTabController::paintCustomLightSet(const QString &setIndex, int alpha)
         if (item.indexX < 0 || item.indexX >= keyboardPage::kRows || item.indexY < 0
             || item.indexY >= keyboardPage::kColumns)
             continue;
-        if (keyboardButCustom *b = m_page->currentKeyboardPage()->keyButtons[item.indexX][item.indexY])
+        if (keyboardButCustom *b = m_views.keys->keyButtons[item.indexX][item.indexY])
             b->setCustomColor(QColor(qBound(0, item.colorR, 255), qBound(0, item.colorG, 255),
                                      qBound(0, item.colorB, 255), alpha));
     }
@@ -109,13 +108,13 @@ void lightTabController::buildCustomLightList()
         m_pCurrentCustomLightItem = m_listCustomLightItem.first();
         m_pCurrentCustomLightItem->setSelected(true);
     }
-    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_keyboardEngine->clearLed_WaveFullColor_TabSaveUpdateAll();
     // The keys show the set of the selected row, so that what is painted and
     // what is selected never differ.
     if (m_pCurrentCustomLightItem)
         paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
     giveEngineKeyMatrix();
-    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+    m_keyboardEngine->setCustomLightFromKeys();
     // Once the rows are laid out, the selected one is scrolled into view.
     QTimer::singleShot(0, this, [this]() {
         if (m_pCurrentCustomLightItem)
@@ -137,16 +136,16 @@ void lightTabController::onCustomLightItemMouseClicked(QString strCustomLightInd
     DCustomLightListItem *row = customRowOf(sender());
     if (!row || row == m_pCurrentCustomLightItem)
         return;
-    if (m_page->currentKeyboardPage())
-        m_page->currentKeyboardPage()->clearDragSelection();
-    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    if (m_views.keys)
+        m_views.keys->clearDragSelection();
+    m_keyboardEngine->clearLed_WaveFullColor_TabSaveUpdateAll();
     for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
         r->setSelected(r == row);
     m_pCurrentCustomLightItem = row;
     blankAllKeys(128);
     paintCustomLightSet(row->getIndex(), 180);
     giveEngineKeyMatrix();
-    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+    m_keyboardEngine->setCustomLightFromKeys();
 }
 
 void lightTabController::onCustomLightUsingStatus(bool isUsing)
@@ -159,7 +158,7 @@ void lightTabController::onCustomLightUsingStatus(bool isUsing)
     for (DCustomLightListItem *r : qAsConst(m_listCustomLightItem))
         r->setSelected(r == row);
     m_pCurrentCustomLightItem = row;
-    m_page->keyboardLightEngine()->clearLed_WaveFullColor_TabSaveUpdateAll();
+    m_keyboardEngine->clearLed_WaveFullColor_TabSaveUpdateAll();
     const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
     const QByteArray file = m_model->profileFilePath();
     const char *path = file.constData();
@@ -221,18 +220,18 @@ void lightTabController::showCustomLightUsingNotSaved(DCustomLightListItem *row)
     row->setUsingChecked(row->getUsingStatus() == QLatin1String("Using"));
     qCInfo(lcUi).noquote() << QStringLiteral("Custom light %1 in use not changed: the profile file could not be written")
                 .arg(row->getIndex());
-    m_page->showNotice(QCoreApplication::translate(
+    emit noticeWanted(QCoreApplication::translate(
         "DDevicePage", "The custom light in use could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::onModifyCustomLightItemNameIsEmpty()
 {
-    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Custom light name can't be empty"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Custom light name can't be empty"));
 }
 
 void lightTabController::onModifyCustomLightItemNameSuccess()
 {
-    m_page->showNotice(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Modify custom light name successful"));
 }
 
 void lightTabController::onModifyCustomLightItemNameNotSaved()
@@ -240,14 +239,14 @@ void lightTabController::onModifyCustomLightItemNameNotSaved()
     auto *row = qobject_cast<DCustomLightListItem *>(sender());
     qCInfo(lcUi).noquote() << QStringLiteral("Custom light %1 not renamed: the profile file could not be written")
                 .arg(row ? row->getIndex() : QString());
-    m_page->showNotice(QCoreApplication::translate(
+    emit noticeWanted(QCoreApplication::translate(
         "DDevicePage", "The custom light name could not be saved: the profile file could not be written"));
 }
 
 void lightTabController::onUpdateCustomLight()
 {
-    if (m_page->currentKeyboardPage())
-        m_page->keyboardLightEngine()->setCustomKeyColors(m_page->currentKeyboardPage()->getSelectedKeyList());
+    if (m_views.keys)
+        m_keyboardEngine->setCustomKeyColors(m_views.keys->getSelectedKeyList());
 }
 
 void lightTabController::sendCustomLightSet(const QString &strCustomLightIndex, int slot, bool keepKeysBlank)
@@ -264,7 +263,7 @@ void lightTabController::sendCustomLightSet(const QString &strCustomLightIndex, 
         paintCustomLightSet(m_pCurrentCustomLightItem->getIndex(), 180);
     }
     giveEngineKeyMatrix();
-    m_page->keyboardLightEngine()->setCustomLightFromKeys();
+    m_keyboardEngine->setCustomLightFromKeys();
 }
 
 bool lightTabController::send0x09Cmd(int slot, int packet, const QList<int> &colours)
@@ -325,7 +324,7 @@ bool lightTabController::applyCustomLightSet(int slot)
     for (int row = 0; row < keyboardPage::kRows; ++row) {
         for (int column = 0; column < keyboardPage::kColumns; ++column) {
             const int position = row * keyboardPage::kColumns + column;
-            keyboardButCustom *b = m_page->currentKeyboardPage() ? m_page->currentKeyboardPage()->keyButtons[row][column] : nullptr;
+            keyboardButCustom *b = m_views.keys ? m_views.keys->keyButtons[row][column] : nullptr;
             // The colours as painted and stored, not as the frames on the
             // screen show them (dimmed by the brightness).
             const QColor colour = b ? b->customColor() : QColor(0, 0, 0);

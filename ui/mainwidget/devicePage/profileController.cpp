@@ -6,7 +6,6 @@
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "model/deviceModel.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_profileArea.h"
 
 #include "core/damagedFiles.h"
@@ -35,6 +34,7 @@
 #include "ui/mainwidget/typedName.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -48,11 +48,11 @@ const char *const kProfileIndexProperty = "profileIndex";
 
 } // namespace
 
-profileController::profileController(DDevicePage *page, Ui::profileArea *form)
+profileController::profileController(QWidget *page, Ui::profileArea *form, lightDealMain *keyboardEngine)
     : QObject(page)
-    , m_page(page)
-    , m_model(page->shownModel())
+    , m_dialogParent(page)
     , ui(form)
+    , m_keyboardEngine(keyboardEngine)
 {
     m_pProfileFiles = new profileFiles(this);
     connect(ui->pushButton_Add, &QPushButton::clicked, this, &profileController::on_pushButton_Add_clicked);
@@ -110,14 +110,14 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
     proFileInfo info;
     xml->readProfileInfo(path, key.constData(), &info);
     m_model->setCurrentProfileName(QString::fromUtf8(info.name));
-    m_page->showProfileCaption(m_model->currentProfileName());
+    emit profileCaptionWanted(m_model->currentProfileName());
 
-    if (m_page->isCustomListShown()) {
+    if (m_customListShown) {
         qCDebug(lcUi).noquote() << QStringLiteral("Into CustomList");
-        m_keyViews.customEventList->rebuildList(xml, path, profileIndex, m_page->keyCaptionMap());
+        m_keyViews.customEventList->rebuildList(xml, path, profileIndex, m_pageState.keyCaptions);
     }
 
-    m_page->giveKeyPagesProfileIndex(profileIndex);
+    m_keyViews.panel->setProfileIndex(profileIndex);
     m_keyViews.performance->setProfileIndex(profileIndex);
     loadKeyFunctionPages();
     m_keyViews.performance->loadFeatureSettings();
@@ -131,25 +131,25 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
         wheel->setColorInfoData(keysLight);
         if (m_model->keyboardLedType() == LED_EFFECT_MUSICAL_RHYTHM) {
             // The music effect is streamed: no 0x07, synchronisation always on.
-            if (m_page->currentTab() != 2) {
-                m_page->onCurIndexChangedMainPage(1);
-                m_page->onCurIndexChangedMainPage(0);
+            if (m_pageState.currentTab != 2) {
+                emit mainTabWanted(1);
+                emit mainTabWanted(0);
             }
-            m_page->setLightSynchronizeChecked(true);
+            emit synchronizeBoxCheckWanted(true);
             emit sigLightEffectChosen(14);
             emit sigLightSynchronizeShown();
-            m_page->markMusicalRhythmSelected();
+            emit musicalRhythmMarkWanted();
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
             if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_lightTabShown && m_lightTabShown())
                 emit sigCustomLightListWanted();
-            if (lightDealMain *engine = m_page->keyboardLightEngine())
+            if (lightDealMain *engine = m_keyboardEngine)
                 engine->setMusicalRhythmEnabled(false);
             emit sigKeyboardLightToSend();
             const int synchronize = xml->readSynchronizeStatus(path, key.constData());
             emit sigSynchronizeStatusRead(synchronize);
-            m_page->setLightSynchronizeChecked(synchronize == 1);
+            emit synchronizeBoxCheckWanted(synchronize == 1);
             emit sigLightSynchronizeShown();
         }
         emit sigKeyboardLightEffect(m_model->keyboardLedType());
@@ -177,20 +177,20 @@ void profileController::commitProfileSwitch(xmlBatchScope *batch, int profileInd
         qCInfo(lcUi).noquote() << QStringLiteral("Profile %1 could not be saved: %2 (%3)")
                     .arg(profileIndex)
                     .arg(file, reason);
-        m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
+        emit noticeWantedAfterOthers(QCoreApplication::translate("DDevicePage", "Profile %1 could not be saved: %2").arg(profileIndex).arg(reason));
     };
     const bool handedOver = batch->commitInBackground(this, [notSaved, written](bool saved, const QString &error) {
         if (!saved && written)
             notSaved(error);
     });
     if (!handedOver || !written)
-        notSaved(DDevicePage::tr("the profile file could not be written"));
+        notSaved(QCoreApplication::translate("DDevicePage", "the profile file could not be written"));
 }
 
 void profileController::resetKeyFunctionSelection()
 {
-    m_page->showToolTab(0);
-    if (keyboardPage *keys = m_page->currentKeyboardPage())
+    emit toolTabWanted(0);
+    if (keyboardPage *keys = m_views.keys)
         keys->clearCurrentKey();
     emit sigKeyUnselected();
     clearKeyFunctionPanel();
@@ -199,10 +199,10 @@ void profileController::resetKeyFunctionSelection()
 void profileController::clearKeyFunctionPanel()
 {
     m_keyViews.panel->find<DResetDefaultPage>()->setCurrentKey(-1, QStringLiteral("Default"));
-    m_page->setSelectedKey(-1, QString());
+    emit keySelected(-1, QString());
     emit sigKeyFunctionListReset();
-    m_page->setSelectPage(10);
-    m_page->showDefaultKeyFunction();
+    emit selectPageChosen(10);
+    emit defaultKeyFunctionWanted();
 }
 
 void profileController::loadKeyFunctionPages()
@@ -216,7 +216,7 @@ bool profileController::roomForAnotherProfile()
 {
     if (m_pProfileFiles->hasRoom(m_model->profileFilePath()))
         return true;
-    m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "The number of profile has reached the maximum"));
     return false;
 }
 
@@ -225,24 +225,25 @@ void profileController::on_pushButton_Add_clicked()
     xmlInterface *xml = m_model->store();
     const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
-    m_page->setAsideDamagedFile(file);
+    if (m_fileActions.setAsideDamaged)
+        m_fileActions.setAsideDamaged(file);
     if (xml->fileStatus(file.constData()) != xmlInterface::FileOk) {
         // No profile file (or one that cannot be read, kept aside): profile 1
         // of the device's kind with all its defaults, as a first load makes it.
         QString keptAs;
-        if (!m_page->createProfileFile(QString::fromUtf8(m_model->hidInfo().hidName), &keptAs)) {
+        if (!m_fileActions.create || !m_fileActions.create(QString::fromUtf8(m_model->hidInfo().hidName), &keptAs)) {
             qCInfo(lcUi).noquote() << QStringLiteral("Profile file could not be written: %1").arg(QFile::decodeName(file));
-            m_page->showNotice(DDevicePage::tr("The device's profile file could not be written"));
+            emit noticeWanted(QCoreApplication::translate("DDevicePage", "The device's profile file could not be written"));
             return;
         }
         if (!keptAs.isEmpty())
-            m_page->showNoticeAfterOthers(DamagedFiles::report(QFile::decodeName(file), keptAs, false));
-        m_page->showProfileName();
+            emit noticeWantedAfterOthers(DamagedFiles::report(QFile::decodeName(file), keptAs, false));
+        emit profileNameWanted();
         loadProfileList(2);
-        m_page->showNotice(DDevicePage::tr("Add profile successful"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Add profile successful"));
         return;
     }
     const bool mouse = deviceType() == deviceKind::mouse;
@@ -254,80 +255,80 @@ void profileController::on_pushButton_Add_clicked()
         return m_model->addDefaultKeyboardLights(index) && customLights;
     }, &newIndex);
     if (added == profileFiles::outcome::Full) {
-        m_page->showNotice(DDevicePage::tr("The number of profile has reached the maximum"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The number of profile has reached the maximum"));
         return;
     }
     if (added != profileFiles::outcome::Done) {
         // The list still shows the file's profiles.
-        m_page->showNotice(DDevicePage::tr("Add profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Add profile failed"));
         return;
     }
     loadProfileList(2);
-    m_page->showNotice(DDevicePage::tr("Add profile successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Add profile successful"));
 }
 
 void profileController::on_pushButton_Import_clicked()
 {
     if (!m_model->store() || m_model->profileFilePath().isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
-    const QString desktop = m_page->desktopPath();
+    const QString desktop = m_desktopPath;
     const QString startFolder = desktop.isEmpty() ? questionSeam::desktopFolder() : desktop;
-    const QString fileName = questionSeam::openFileName(m_page, DDevicePage::tr("Open profile file"), startFolder,
-                                                        DDevicePage::tr("Profile files(*.xml)"));
+    const QString fileName = questionSeam::openFileName(m_dialogParent, QCoreApplication::translate("DDevicePage", "Open profile file"), startFolder,
+                                                        QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (fileName.isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("Please select import file first"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
     }
     if (!roomForAnotherProfile())
         return;
     if (m_pProfileFiles->importFrom(m_model->profileFilePath(), fileName) != profileFiles::outcome::Done) {
-        m_page->showNotice(DDevicePage::tr("Import profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Import profile failed"));
         return;
     }
     loadProfileList(1);
-    m_page->showNotice(DDevicePage::tr("Import profile successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Import profile successful"));
 }
 
 void profileController::on_pushButton_OK_clicked()
 {
     if (!m_model->store() || m_model->profileFilePath().isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     const QString newName = profileFiles::cleanName(typedName(ui->textEdit_profileName->toPlainText()));
     if (newName.isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("The profile name cannot be empty"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile name cannot be empty"));
         return;
     }
     // The profile renamed is the one the editor shows.
     const int edited = profileEditorIndex();
     const profileFiles::outcome renamed = m_pProfileFiles->rename(m_model->profileFilePath(), edited, newName);
     if (renamed == profileFiles::outcome::Missing) {
-        m_page->showNotice(DDevicePage::tr("This profile was deleted"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "This profile was deleted"));
         loadProfileList(3);
         return;
     }
     if (renamed != profileFiles::outcome::Done) {
         // The editor shows the stored name again.
         fillProfileEditor(edited);
-        m_page->showNotice(DDevicePage::tr("Modify profile info failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Modify profile info failed"));
         return;
     }
     loadProfileList(3);
-    m_page->showNotice(DDevicePage::tr("Modify profile info successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Modify profile info successful"));
     if (edited == m_model->currentProfileIndex()) {
         m_model->setCurrentProfileName(newName);
-        m_page->showProfileCaption(newName);
+        emit profileCaptionWanted(newName);
     }
 }
 
 void profileController::on_pushButton_CloseProfile_clicked()
 {
-    m_page->closeSidePanel();
+    emit sidePanelCloseWanted();
     if (m_model->deviceWorkMode() == 1)
-        m_page->updateKeyboardAreaMargins();
+        emit keyboardAreaMarginsWanted();
 }
 
 // ---- switching by key --------------------------------------------------------------------
@@ -344,13 +345,13 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
     xml->readProfileList(file.constData(), &profiles);
     if (!profiles.contains(QString::number(changeProfileIndex))) {
         qCInfo(lcUi).noquote() << QStringLiteral("Switch profile by key: profile %1 does not exist, ignored").arg(changeProfileIndex);
-        m_page->showNotice(DDevicePage::tr("The profile this key switches to was deleted"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile this key switches to was deleted"));
         return;
     }
     current->setCurrentProfileIndex(changeProfileIndex);
     if (deviceType() == deviceKind::keyboard) {
         // The key tips follow the switch as they follow a row's selection.
-        if (keyboardPage *keys = m_page->currentKeyboardPage())
+        if (keyboardPage *keys = m_views.keys)
             keys->setProfileIndex(changeProfileIndex);
         // The file's current index is saved with the profile's own writes.
         applyKeyboardProfile(changeProfileIndex, true);
@@ -362,9 +363,9 @@ void profileController::onCustomEventChangProfile(int changeProfileIndex)
             qCInfo(lcUi).noquote() << QStringLiteral("Profile %1 could not be saved: %2")
                         .arg(changeProfileIndex)
                         .arg(QFile::decodeName(file));
-            m_page->showNoticeAfterOthers(DDevicePage::tr("Profile %1 could not be saved: %2")
+            emit noticeWantedAfterOthers(QCoreApplication::translate("DDevicePage", "Profile %1 could not be saved: %2")
                                               .arg(changeProfileIndex)
-                                              .arg(DDevicePage::tr("the profile file could not be written")));
+                                              .arg(QCoreApplication::translate("DDevicePage", "the profile file could not be written")));
         }
     }
     followCurrentProfile(true);
@@ -376,11 +377,11 @@ void profileController::closeKeyPanelOfOldProfile()
     // The open key panel showed the old profile's function of the selected
     // key or button, and its OK would save that into the new profile: it
     // closes, no key is selected, and the tool tab shown stays.
-    const bool keyPanelOpen = m_page->isKeyPanelOpen();
+    const bool keyPanelOpen = m_keyPanelOpen;
     if (!keyPanelOpen || m_model->deviceWorkMode() != 0)
         return;
-    m_page->closeSidePanel();
-    if (keyboardPage *keys = m_page->currentKeyboardPage())
+    emit sidePanelCloseWanted();
+    if (keyboardPage *keys = m_views.keys)
         keys->clearCurrentKey();
     emit sigKeyUnselected();
     clearKeyFunctionPanel();
@@ -421,7 +422,7 @@ void profileController::loadProfileList(int from)
         m_listProfileItem.append(row);
     }
     followCurrentProfile(false);
-    keyboardPage *keysPage = m_page->currentKeyboardPage();
+    keyboardPage *keysPage = m_views.keys;
     if (from == 0 && deviceType() == deviceKind::keyboard && keysPage) {
         const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
         for (const QString &code : m_model->boundKeyCodes())
@@ -451,18 +452,18 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
     xml->readProfileInfo(file.constData(), key.constData(), &info);
     const QString name = QString::fromUtf8(info.name);
     fillProfileEditor(strProfileIndex.toInt());
-    m_page->showProfileCaption(name);
+    emit profileCaptionWanted(name);
     m_keyViews.panel->find<DKeyWithTextPage>()->clearText();
     const int index = strProfileIndex.toInt();
     if (deviceType() == deviceKind::keyboard) {
-        if (keyboardPage *keys = m_page->currentKeyboardPage())
+        if (keyboardPage *keys = m_views.keys)
             keys->setProfileIndex(index);
         // The file's current index is saved with the profile's own writes.
         applyKeyboardProfile(index, true);
         resetKeyFunctionSelection();
     } else {
         emit sigMouseProfileToApply(index);
-        m_page->showToolTab(4);
+        emit toolTabWanted(4);
     }
     for (profileListItem *r : qAsConst(m_listProfileItem))
         r->setSelected(r == row);
@@ -482,7 +483,7 @@ void profileController::onProfileItemMouseClicked(QString strProfileIndex, QStri
             wheel->setColorInfoData(side);
             emit sigSideLightToSend();
         }
-    } else if (DMouseLightPage *mouseLight = m_page->currentMouseLightPage()) {
+    } else if (DMouseLightPage *mouseLight = m_views.mouseLight) {
         mouseLight->setProfileIndex(index);
         mouseLight->loadLightLinkStatus();
     }
@@ -527,14 +528,14 @@ void profileController::followCurrentProfile(bool rememberRow)
 
 QString profileController::chooseExportTarget(const QString &startFolder, const QString &profileName)
 {
-    const QString folder = questionSeam::existingDirectory(m_page, DDevicePage::tr("Save directory"), startFolder);
+    const QString folder = questionSeam::existingDirectory(m_dialogParent, QCoreApplication::translate("DDevicePage", "Save directory"), startFolder);
     if (folder.isEmpty()) {
-        m_page->showNotice(DDevicePage::tr("Please select save directory first"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please select save directory first"));
         return QString();
     }
     QString base;
     if (!exportFileBaseName(profileName, &base)) {
-        m_page->showNotice(DDevicePage::tr("The profile name can't be used as a file name"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile name can't be used as a file name"));
         return QString();
     }
     const QString target = QDir(folder).filePath(base + QStringLiteral(".xml"));
@@ -542,11 +543,11 @@ QString profileController::chooseExportTarget(const QString &startFolder, const 
         // Another file of that name is never appended to or overwritten
         // unasked: only a profile file, and only after a Yes.
         if (!profileFiles::isProfileDocument(target)) {
-            m_page->showNotice(DDevicePage::tr("Export profile failed"));
+            emit noticeWanted(QCoreApplication::translate("DDevicePage", "Export profile failed"));
             return QString();
         }
-        if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"),
-                                    DDevicePage::tr("%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
+        if (!questionSeam::askYesNo(m_dialogParent, QCoreApplication::translate("DDevicePage", "Tip"),
+                                    QCoreApplication::translate("DDevicePage", "%1 already exists. Replace it?").arg(base + QStringLiteral(".xml"))))
             return QString();
     }
     return target;
@@ -558,7 +559,7 @@ void profileController::onExportProfileChildList(QString strProfileIndex, QStrin
     if (target.isEmpty())
         return;
     const bool done = m_pProfileFiles->exportTo(m_model->profileFilePath(), strProfileIndex, target);
-    m_page->showNotice(done ? DDevicePage::tr("Export profile successful") : DDevicePage::tr("Export profile failed"));
+    emit noticeWanted(done ? QCoreApplication::translate("DDevicePage", "Export profile successful") : QCoreApplication::translate("DDevicePage", "Export profile failed"));
 }
 
 void profileController::onDeleteProfile(QString strProfileIndex, QString strProfileName)
@@ -569,26 +570,26 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
         return;
     const profileFiles::deletion plan = m_pProfileFiles->planDeletion(file, strProfileIndex);
     if (plan.status == profileFiles::outcome::Missing) {
-        m_page->showNotice(DDevicePage::tr("This profile was deleted"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "This profile was deleted"));
         loadProfileList(3);
         return;
     }
     if (plan.status == profileFiles::outcome::LastOne) {
-        m_page->showNotice(DDevicePage::tr("Need keep at least one profile"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Need keep at least one profile"));
         return;
     }
     // The keys of the other profiles (and of the on-board layers) that
     // switch to this one go back to their default with it.
-    QString question = DDevicePage::tr("Whether to delete the profile \"%1\"?").arg(plan.name);
+    QString question = QCoreApplication::translate("DDevicePage", "Whether to delete the profile \"%1\"?").arg(plan.name);
     if (!plan.keys.isEmpty())
         question += QLatin1Char('\n')
-                    + DDevicePage::tr("These keys switch to it and go back to their default: %1")
+                    + QCoreApplication::translate("DDevicePage", "These keys switch to it and go back to their default: %1")
                           .arg(keyBindingReferences::describe(plan.keys, false));
-    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), question, QStringLiteral("deleteProfile")))
+    if (!questionSeam::askYesNo(m_dialogParent, QCoreApplication::translate("DDevicePage", "Tip"), question, QStringLiteral("deleteProfile")))
         return;
     const profileFiles::outcome removed = m_pProfileFiles->remove(file, strProfileIndex, plan);
     if (removed == profileFiles::outcome::Failed) {
-        m_page->showNotice(DDevicePage::tr("Delete profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Delete profile failed"));
         loadProfileList(3);
         return;
     }
@@ -596,9 +597,9 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
     const bool wasCurrent = number == m_model->currentProfileIndex();
     loadProfileList(3);
     if (removed == profileFiles::outcome::Done)
-        m_page->showNotice(DDevicePage::tr("Delete profile successful"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Delete profile successful"));
     else
-        m_page->showNotice(DDevicePage::tr(
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", 
             "The profile was deleted, but the on-board keys that switch to it could not be reset: the on-board files could not be written"));
     if (wasCurrent && !m_listProfileItem.isEmpty()) {
         // The first row (the lowest index in text order) becomes current.
@@ -611,30 +612,30 @@ void profileController::onDeleteProfile(QString strProfileIndex, QString strProf
 
 void profileController::onResetoreCurrentProfile()
 {
-    if (!questionSeam::askYesNo(m_page, DDevicePage::tr("Tip"), DDevicePage::tr("Whether to reset the current profile?")))
+    if (!questionSeam::askYesNo(m_dialogParent, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
         return;
     const int current = m_model->currentProfileIndex();
     // When the file could not be saved, the file, the page and the keyboard
     // keep the profile as it is stored.
     if (!m_model->resetProfileFile(current).ok) {
-        m_page->showNotice(DDevicePage::tr("Reset the current profile failed"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile failed"));
         return;
     }
     applyKeyboardProfile(current);
     resetKeyFunctionSelection();
     if (!m_model->sendProfileReset().ok) {
-        m_page->showNotice(DDevicePage::tr("Please open hid first!"));
+        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Successful");
-    m_page->showNotice(DDevicePage::tr("Reset the current profile successful"));
+    emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile successful"));
 }
 
 // ---- bindings changed behind the page --------------------------------------------------------
 
 void profileController::markBoundKeys(int profileIndex)
 {
-    keyboardPage *keysPage = m_page->currentKeyboardPage();
+    keyboardPage *keysPage = m_views.keys;
     if (!keysPage)
         return;
     const QMap<int, keyboardButCustom *> keys = keysPage->getKeyButtonMap();
@@ -645,7 +646,7 @@ void profileController::markBoundKeys(int profileIndex)
     m_model->store()->readBoundKeyCodes(m_model->profileFilePath().constData(),
                                           QByteArray::number(profileIndex).constData(), &bound);
     m_model->setBoundKeyCodes(bound);
-    const int tab = m_page->currentTab();
+    const int tab = m_pageState.currentTab;
     for (const QString &code : qAsConst(bound)) {
         if (tab == 0 || tab == 2)
             if (keyboardButCustom *k = keys.value(code.toInt()))
@@ -673,11 +674,11 @@ void profileController::reloadKeyBindingsShown()
     }
     const int current = m_model->currentProfileIndex();
     markBoundKeys(current);
-    if (m_page->isCustomListShown())
-        m_keyViews.customEventList->rebuildList(xml, file.constData(), current, m_page->keyCaptionMap());
+    if (m_customListShown)
+        m_keyViews.customEventList->rebuildList(xml, file.constData(), current, m_pageState.keyCaptions);
     loadKeyFunctionPages();
     // The selected key's page shows what the key does now.
-    const int selected = m_page->selectKeyDec();
-    if (selected != -1 && m_page->currentTab() == 0 && m_model->deviceWorkMode() == 0)
-        emit sigKeyShownAgain(selected, m_page->selectKeyCharacter());
+    const int selected = m_pageState.selectKeyDec;
+    if (selected != -1 && m_pageState.currentTab == 0 && m_model->deviceWorkMode() == 0)
+        emit sigKeyShownAgain(selected, m_pageState.selectKeyCharacter);
 }

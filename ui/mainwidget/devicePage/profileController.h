@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/commonTypes.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 #include <functional>
@@ -15,9 +18,9 @@ class profileArea;
 
 class deviceModel;
 
-class DDevicePage;
 class DDeviceKeyboardLink;
 class QLayout;
+class QWidget;
 class profileFiles;
 class profileListItem;
 class xmlBatchScope;
@@ -25,24 +28,46 @@ class ColorWheelTool;
 class DCustomEventListPage;
 class DPerformancePage;
 class keyFunctionPanel;
+class lightDealMain;
 class xmlInterface;
 struct hidStructInfo;
 
 // The device page's PC profiles: the profile list and its editor (add,
 // import, rename, delete, export), the switch to a profile (by a row, by a
 // key of any device, after a reset) and what a keyboard profile shows on the
-// page, the engine and the keyboard. Owned by the device page; the current
-// device, the file and the current profile stay the page's and are read
-// through it. Everything runs on the GUI thread.
+// page, the engine and the keyboard. Owned by the device page, which hands
+// it the model and views of the device shown and the page's state it
+// reads; what the page's frame and the other areas should do it asks by its
+// signals. Everything runs on the GUI thread.
 class profileController : public QObject
 {
     Q_OBJECT
 public:
-    profileController(DDevicePage *page, Ui::profileArea *form);
+    // The keyboard lighting engine is the page's; it outlives the controller.
+    // The page is the parent of the profiles' dialogs.
+    profileController(QWidget *page, Ui::profileArea *form, lightDealMain *keyboardEngine);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
     void setShownViews(const shownDeviceViews &views) { m_views = views; }
+    // The page's tab, selection and key captions, as the page hands them to the areas.
+    void setPageState(const devicePageState &state) { m_pageState = state; }
+    // The side panel is open on the key functions; the tool tab under the
+    // keyboard shows the list of bound keys.
+    void setKeyPanelOpen(bool open) { m_keyPanelOpen = open; }
+    void setCustomListShown(bool shown) { m_customListShown = shown; }
+    // Where the import dialog starts (empty: the desktop folder).
+    void setDesktopPath(const QString &path) { m_desktopPath = path; }
+    // What the page does to the shown device's profile file (given once): a
+    // damaged file set aside and told (true then); the file made with
+    // profile 1 and its defaults, false when it could not be written (keptAs:
+    // where an unreadable file went).
+    struct profileFileActions
+    {
+        std::function<bool(const QByteArray &file)> setAsideDamaged;
+        std::function<bool(const QString &model, QString *keptAs)> create;
+    };
+    void setProfileFileActions(const profileFileActions &actions) { m_fileActions = actions; }
     // The key function area's pages a profile fills, and the light tab's
     // panel that shows a profile's light: given by the page once.
     struct keyFunctionViews
@@ -85,6 +110,28 @@ public:
     QString chooseExportTarget(const QString &startFolder, const QString &profileName);
 
 signals:
+    // The selection a chosen profile leaves: no key (-1), the Default page (selectPage 10).
+    void keySelected(int keyDec, const QString &character);
+    void selectPageChosen(int page);
+    // The page's frame and the other areas: the header's caption of the
+    // profile shown; the current profile's name read from the file and
+    // shown; the tab of the main group (0 key functions, 1 light) shown as
+    // a click shows it; the tool tab of this id checked and its page shown;
+    // the side panel closes; the keyboard area's rows placed again; the
+    // synchronise box ticked or not (no click); Musical Rhythm marked as the
+    // effect in use; the key-function panel on Default.
+    void profileCaptionWanted(const QString &name);
+    void profileNameWanted();
+    void mainTabWanted(int tab);
+    void toolTabWanted(int id);
+    void sidePanelCloseWanted();
+    void keyboardAreaMarginsWanted();
+    void synchronizeBoxCheckWanted(bool checked);
+    void musicalRhythmMarkWanted();
+    void defaultKeyFunctionWanted();
+    // A toast for the page to show: at once, or after those queued before it.
+    void noticeWanted(const QString &text);
+    void noticeWantedAfterOthers(const QString &text);
     // What the other areas do about it (the page wires them).
     void sigLightEffectChosen(int effectButton);
     void sigLightSynchronizeShown();
@@ -135,7 +182,7 @@ private:
     deviceKind deviceType() const;
     // The name the device list shows for a device.
 
-    DDevicePage *m_page;
+    QWidget *m_dialogParent;
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
@@ -143,6 +190,7 @@ private:
     ColorWheelTool *m_lightPanel = nullptr;
     std::function<bool()> m_lightTabShown;
     Ui::profileArea *ui;
+    lightDealMain *m_keyboardEngine = nullptr;
     profileListItem *m_pSelectProfileItem = nullptr;
     QList<profileListItem *> m_listProfileItem;
     // The profile file's changes: add, import, rename, delete, export.
@@ -150,4 +198,9 @@ private:
     QLayout *m_pProfileListLayout = nullptr;
     // A deleted current profile hands the switch to the list's first row.
     bool m_isProfileDeleted = false;
+    devicePageState m_pageState;
+    bool m_keyPanelOpen = false;
+    bool m_customListShown = false;
+    QString m_desktopPath;
+    profileFileActions m_fileActions;
 };
