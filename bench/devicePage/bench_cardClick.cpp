@@ -1,7 +1,10 @@
 // Home-card click to the device page showing that device, painted on the
 // screen, through the main window, with two emulated KBD70 whose profile
-// files are the realistic 2 MB file. The click is a mouse press on the
-// card (QTest); the clock stops when the window's frame showing the device
+// files are the realistic 2 MB file. The pointer is put on the card and the
+// click goes to the window, as the X server hands one over (so the card keeps
+// the mouse while the button is down, and the key that lies under the
+// pointer on the device page gets its tip on the release, as with a user's
+// click); the clock stops when the window's frame showing the device
 // page with that device, its profile name and its keyboard has reached the X
 // server and nothing is left to do now (bench/common/paintedFrame.h). Cold:
 // the XML store's cache is cleared before each click; warm: it is not. Each
@@ -29,6 +32,7 @@
 #include "core/xmlInterface.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -101,11 +105,16 @@ int main(int argc, char **argv)
                     std::fprintf(stderr, "bench_cardClick: the home page does not show the card\n");
                     return 1;
                 }
+                DHomeDeviceListItem *card = cardOf(window, paths[target]);
+                const QPoint onCard = card->mapTo(window, card->rect().center());
+                QCursor::setPos(window->mapToGlobal(onCard));
+                // The pointer's move (and the card's hover) handled, untimed.
+                paintedFrameClock::syncWithServer();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
                 if (cold)
                     page->shownModel()->store()->clearCache();
-                DHomeDeviceListItem *card = cardOf(window, paths[target]);
                 const int64_t t0 = benchSteadyNs();
-                QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, card->rect().center());
+                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onCard);
                 const int64_t shown = clock.waitPainted([&] {
                     return window->currentPage() == PageDevice && page->currentHidPath() == paths[target]
                            && !page->findChild<deviceListArea *>()->form()->label_currentProfileName->text().isEmpty() && page->currentKeyboardPage()

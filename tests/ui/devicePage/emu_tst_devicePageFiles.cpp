@@ -18,6 +18,7 @@
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
 #include "tests/device/emuDeviceFixture.h"
+#include "tests/common/fileSizeLimit.h"
 
 #include <QtTest>
 
@@ -44,6 +45,8 @@ private slots:
     void mouseAddGetsTheMouseDefaults();
     void modeSwitchByModel_data();
     void modeSwitchByModel();
+    void existingFileShownUnwritten_data();
+    void existingFileShownUnwritten();
 
 private:
     // Plugs an emulated device of `model` and shows it on a new page.
@@ -51,6 +54,8 @@ private:
                     const std::function<void(const QByteArray &file)> &before = {});
     QByteArray profileFile(const QString &model) const;
     QByteArray copyOf(const QString &name);
+    // The page closed and the device unplugged; the files stay.
+    void closeDevice();
 
     QTemporaryDir m_home;
     xmlInterface m_xml;
@@ -75,11 +80,17 @@ void tst_DevicePageFiles::initTestCase()
     }
 }
 
-void tst_DevicePageFiles::cleanup()
+void tst_DevicePageFiles::closeDevice()
 {
     delete m_page;
     m_page = nullptr;
     hidemu::unplugAll();
+    m_xml.clearCache();
+}
+
+void tst_DevicePageFiles::cleanup()
+{
+    closeDevice();
     // Every case starts without profile files.
     QDir config(DDataManager::getInstance()->getUserConfigPath());
     for (const QString &name : config.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot))
@@ -339,6 +350,82 @@ void tst_DevicePageFiles::modeSwitchByModel()
         QCOMPARE(!areaForm<onboardArea>(m_page)->frame_HidDeviceTypeChang->isHidden(), wanted);
     }
     data->setCurrentAppIndexNum(before);
+}
+
+void tst_DevicePageFiles::existingFileShownUnwritten_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("keysEffect");   // the keys' (or the ring's) effect in use
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("synchronize");
+    QTest::newRow("keyboard, Wave") << "KBD70" << 2 << 1 << 0;
+    QTest::newRow("keyboard, Radar, synchronised") << "KBD70" << 4 << 7 << 1;
+}
+
+void tst_DevicePageFiles::existingFileShownUnwritten()
+{
+    QFETCH(QString, model);
+    QFETCH(int, keysEffect);
+    QFETCH(int, direction);
+    QFETCH(int, synchronize);
+    // A file the program made, with the effect in use stored with its own
+    // direction and the synchronisation as the row has it.
+    showDevice(model, 98);
+    const QByteArray file = profileFile(model);
+    const char *f = file.constData();
+    if (!m_xml.hasLightItem(f, "1", 0, keysEffect))
+        QVERIFY(m_xml.addLightItem(f, "1", 0, keysEffect, 2, 1, 0, 128, 255, 0, 0, 0, direction, 1, 0, 0));
+    colorInfoData item;
+    QVERIFY(m_xml.readLightItem(f, "1", 0, keysEffect, &item));
+    item.ledDirection = direction;
+    item.ledBrightness = 2;
+    item.ledSpeed = 1;
+    QVERIFY(m_xml.updateLightItem(f, "1", 0, keysEffect, item));
+    QVERIFY(m_xml.writeLightUsingIndex(f, "1", 0, keysEffect));
+    QVERIFY(m_xml.writeSynchronizeStatus(f, "1", synchronize));
+    m_xml.flushWrites();
+    closeDevice();
+    // Laid out by hand (tabs): a save of the document would lay it out anew.
+    QFile read(QFile::decodeName(file));
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    const QByteArray mine = read.readAll().replace("    ", "\t");
+    read.close();
+    const auto writeMine = [&](const QByteArray &path) {
+        QFile out(QFile::decodeName(path));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(mine), qint64(mine.size()));
+    };
+
+    // Shown, the device takes the stored lights and the file keeps its bytes.
+    showDevice(model, 98, writeMine);
+    QCOMPARE(m_page->shownModel()->profileFilePath(), file);
+    QCOMPARE(m_page->isLightSynchronizeChecked(), synchronize == 1);
+    QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
+    if (model.startsWith(QLatin1String("KBD"))) {
+        const hidemu::LightSettings sent = hidemu::lightSettings(m_id);
+        QCOMPARE(sent.keys.type, keysEffect);
+        QCOMPARE(sent.keys.direction, direction);
+        QCOMPARE(sent.keys.speed, 1);
+    }
+    m_xml.flushWrites();
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), mine);
+    read.close();
+    closeDevice();
+
+    // Shown while no file can grow: nothing to save, so nothing is told.
+    QStringList told;
+    {
+        FileSizeLimit limit(1);
+        QVERIFY(limit.ok());
+        showDevice(model, 98);
+        connect(m_page, &DDevicePage::sigNoticeShown, this, [&](const QString &text) { told << text; });
+        QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
+        m_xml.flushWrites();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(told, QStringList());
+    QCOMPARE(m_page->lastNoticeText(), QString());
 }
 
 QTEST_MAIN(tst_DevicePageFiles)

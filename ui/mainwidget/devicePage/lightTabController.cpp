@@ -377,8 +377,9 @@ void lightTabController::on_checkBox_LightSynchronize_clicked()
     const bool on = m_synchronizeBoxChecked;
     m_synchronizeStatus = on ? 1 : 0;
     // The box shows what the profile calls for (or Musical Rhythm needs), so
-    // the streaming follows it even when the profile cannot take the state.
-    if (!storeSynchronizeStatus(on))
+    // the streaming follows it even when the profile cannot take the state;
+    // a state the profile already holds is not written again.
+    if (!profileHoldsSynchronizeStatus(on) && !storeSynchronizeStatus(on))
         showSynchronizeNotSaved();
     applyLightSynchronize(on);
 }
@@ -402,6 +403,14 @@ bool lightTabController::storeSynchronizeStatus(bool on)
     return m_model->store()->writeSynchronizeStatus(m_model->profileFilePath().constData(),
                                                       QByteArray::number(m_model->currentProfileIndex()).constData(),
                                                       on ? 1 : 0);
+}
+
+bool lightTabController::profileHoldsSynchronizeStatus(bool on) const
+{
+    return m_model->store() && !m_model->profileFilePath().isEmpty()
+           && m_model->store()->readSynchronizeStatus(m_model->profileFilePath().constData(),
+                                                      QByteArray::number(m_model->currentProfileIndex()).constData())
+                  == (on ? 1 : 0);
 }
 
 void lightTabController::showSynchronizeNotSaved()

@@ -224,6 +224,8 @@ private:
     // Starts (on) or stops the program's streaming of the lights.
     void applyLightSynchronize(bool on);
     [[nodiscard]] bool storeSynchronizeStatus(bool on);
+    // The current profile's SynchronizeStatus is already this state.
+    bool profileHoldsSynchronizeStatus(bool on) const;
     void showSynchronizeNotSaved();
     // The Using box of a row goes back to the profile's state, and the user
     // is told.

@@ -106,6 +106,9 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
 
     // Custom-assignment marks: the old profile's off, this one's on (not on the light tab).
     markBoundKeys(profileIndex);
+    // The keyboard acts on the functions the file holds now, as the marks show them.
+    if (DDeviceKeyboardLink *link = m_model->link())
+        link->setCurrentProfileIndex(profileIndex);
 
     proFileInfo info;
     xml->readProfileInfo(path, key.constData(), &info);

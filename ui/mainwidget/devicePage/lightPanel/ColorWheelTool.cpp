@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -455,6 +456,10 @@ void ColorWheelTool::setColorControlsVisible(bool visible)
 void ColorWheelTool::loadLightConfig(int area)
 {
     LiveWriteGroup group(this);
+    // The controls take the stored item: nothing to write back.
+    const bool loading = m_loadingStored;
+    m_loadingStored = true;
+    const auto loaded = qScopeGuard([this, loading] { m_loadingStored = loading; });
     colorInfoData item;
     const bool found = hasStore()
                        && m_xml->readLightItem(m_profilePath.constData(), profileKey().constData(), area, m_ledType, &item);
@@ -623,6 +628,8 @@ void ColorWheelTool::applyLiveChange(int whatChanged)
     m_modeType = ui->checkBox_FullColorMode->isChecked() ? 1 : 0;
     m_lightRecord = recordFromWorkingValues();
     emit sigLightConfigHaveChanged(whatChanged, m_ledSelMode);
+    if (m_loadingStored)
+        return;
 
     // A change of another item still pending is written now; one the
     // profile refuses is told, as this one will be.

@@ -254,5 +254,7 @@ private:
     // A refused live change was signalled and no save has succeeded since.
     bool m_liveSaveFailureTold = false;
     bool m_restoring = false;
+    // A stored item is being shown: the controls' changes are not the user's.
+    bool m_loadingStored = false;
     lightSaver m_saveLight;
 };
