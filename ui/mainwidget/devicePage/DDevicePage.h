@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class DDevicePage;
 }
@@ -125,6 +127,7 @@ public:
     QString desktopPath() const { return m_strDesktopPath; }
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
+    void showNoticeInLanguage(const std::function<QString()> &makeText);   // made again on a language change
     void showNoticeAfterOthers(const QString &text);
     // The pop-up that onCloseMenuWidow hides.
     void setShownArrow(ArrowWidget *arrow);

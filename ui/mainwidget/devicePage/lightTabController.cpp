@@ -690,7 +690,7 @@ void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 
 void lightTabController::onMusicInputUnavailable()
 {
-    m_page->showNotice(QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"));
+    m_page->showNoticeInLanguage([] { return QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"); });
 }
 
 void lightTabController::keyBoardLedType(int ledType)
