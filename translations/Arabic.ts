@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>نقرة يمنى</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>حدث مفتاح</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>حدث الفأرة</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>التأخير</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>ضغط</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>إفلات</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>حذف الحدث</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Right Click</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Key event</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Mouse event</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Delete event</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Clic droit</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Événement clavier</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Événement souris</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Appui</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Relâchement</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Supprimer l'événement</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

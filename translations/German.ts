@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Rechtsklick</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Tastenereignis</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Mausereignis</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Loslassen</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Ereignis löschen</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Clic destro</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Evento tasto</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Evento mouse</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Rilascio</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Elimina evento</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>右クリック</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>キーイベント</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>マウスイベント</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>ディレイ</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>押す</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>離す</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>イベントを削除</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>오른쪽 클릭</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>키 이벤트</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>마우스 이벤트</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>누름</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>뗌</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>이벤트 삭제</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

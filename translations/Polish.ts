@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Prawy klik</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Zdarzenie klawisza</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Zdarzenie myszy</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Naciśnięcie</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Zwolnienie</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Usuń zdarzenie</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Clique direito</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Evento de tecla</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Evento de rato</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Premir</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Eliminar evento</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

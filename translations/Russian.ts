@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Правый клик</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Событие клавиши</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Событие мыши</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Нажатие</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Отпускание</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Удалить событие</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>Clic derecho</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>Evento de tecla</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>Evento de ratón</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>Eliminar evento</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

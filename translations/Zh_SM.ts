@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>右键单击</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>按键事件</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>鼠标事件</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>删除事件</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

@@ -185,6 +185,30 @@
         <source>Right Click</source>
         <translation>右鍵按一下</translation>
     </message>
+    <message>
+        <source>Key event</source>
+        <translation>按鍵事件</translation>
+    </message>
+    <message>
+        <source>Mouse event</source>
+        <translation>滑鼠事件</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延遲</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation>放開</translation>
+    </message>
+    <message>
+        <source>Delete event</source>
+        <translation>刪除事件</translation>
+    </message>
 </context>
 <context>
     <name>DChangProfilePage</name>

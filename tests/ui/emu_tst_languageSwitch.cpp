@@ -5,9 +5,12 @@
 // on every page of every stacked widget, for the keyboard and the mouse)
 // still shows an English source text that the language translates, and the
 // home page, the device page (its key-function and light lists, its toast)
-// and the macro page read as the language's translation file says.
+// and the macro page read as the language's translation file says. A toast
+// that shows while the language changes reads in the new one.
 
 #include "ui/mainwidget/CustomButton.h"
+#include "ui/mainwidget/CbNotice.h"
+#include "core/QtLinguist.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
@@ -51,6 +54,7 @@ private slots:
     void cleanupTestCase();
     void switchesEveryPage_data();
     void switchesEveryPage();
+    void toastShowingTakesTheNewLanguage();
 
 private:
     struct shown
@@ -324,6 +328,51 @@ void tst_languageSwitch::switchesEveryPage()
     const QStringList left = untranslated();
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 text(s) not retranslated:\n").arg(left.size())
                                          + left.join(QLatin1Char('\n'))));
+}
+
+// Musical Rhythm chosen with no sound server to listen to: its toast, still
+// showing when German is loaded (as the settings dialog loads it), reads in
+// German.
+void tst_languageSwitch::toastShowingTakesTheNewLanguage()
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(m_home.path()) + "/no-sound-server");
+    showDevice(m_kbd70);
+    m_window->findChild<QPushButton *>(QStringLiteral("pushButton_Device"))->click();
+    pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"))->button(1)->click();
+    auto *musical = page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_MusicalRhythm"));
+    QVERIFY(musical);
+    QTRY_VERIFY(musical->isVisible());
+    CbNotice *toast = page()->notice();
+    toast->hide();
+    musical->click();
+    QTRY_VERIFY(toast->isVisible());
+    const auto shown = [toast] {
+        const QVector<ownerDrawnText::item> texts = toast->drawnTexts();
+        return texts.isEmpty() ? QString() : QString(texts.first().text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    const char *source = "No sound output to listen to: Musical Rhythm needs a running sound server";
+    QCOMPARE(shown(), QString::fromLatin1(source));
+
+    {
+        QtLinguist german;
+        QVERIFY(german.setLanguage(QtLinguist::German));
+        // What the toast shows after the language's change event, before it
+        // has had its time.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString translated = QCoreApplication::translate("DDevicePage", source);
+        QVERIFY(translated != QLatin1String(source));
+        QVERIFY(toast->isVisible());
+        QCOMPARE(shown(), translated);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_window->omUpdataAllUI();
+    page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_Wave"))->click();
+    page()->lightTab()->clearLightChangedFlag();
+    if (server.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", server);
 }
 
 QTEST_MAIN(tst_languageSwitch)

@@ -542,7 +542,7 @@ void tst_TextFit::longTextsTakeTheRoomThereIs_data()
         languages = QStringList{QStringLiteral("English"), QStringLiteral("German"), QStringLiteral("Russian"),
                                 QStringLiteral("Polish")};
     for (const QString &language : qAsConst(languages))
-        for (const char *where : {"key chips", "mouse captions", "on-board help", "button edges"})
+        for (const char *where : {"key chips", "mouse captions", "mouse macro modes", "on-board help", "button edges"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(language.trimmed(), QLatin1String(where))))
                 << language.trimmed() << QString::fromLatin1(where);
 }
@@ -575,15 +575,20 @@ void tst_TextFit::longTextsTakeTheRoomThereIs()
         textFit::detail::settle();
         shot(QStringLiteral("key chips"), m_window);
         cut = chipsCut();
-    } else if (where == QLatin1String("mouse captions")) {
-        bindLongFunctions(m_mouse, {{"32", "Dpi Loop", "1", "1", "1"}, {"16", "Forward_L", "1", "2", "1"},
-                                    {"2", "Right Click", "2", "1", "3,4"}, {"4", "Center Click", "4", "1", "2"}});
+    } else if (where.startsWith(QLatin1String("mouse "))) {
+        if (where == QLatin1String("mouse captions"))
+            bindLongFunctions(m_mouse, {{"32", "Dpi Loop", "1", "1", "1"}, {"16", "Forward_L", "1", "2", "1"},
+                                        {"2", "Right Click", "2", "1", "3,4"}, {"4", "Center Click", "4", "1", "2"}});
+        else   // the two longest play modes of a macro, on each side of the mouse
+            bindLongFunctions(m_mouse, {{"32", "Dpi Loop", "1", "4", "1"}, {"16", "Forward_L", "1", "3", "1"},
+                                        {"8", "Backward_L", "1", "4", "1"}, {"2", "Right Click", "1", "4", "1"},
+                                        {"4", "Center Click", "1", "3", "1"}});
         mainPage("pushButton_Device");
         pagePart<QButtonGroup>(page(), QStringLiteral("mainPage"))->button(0)->click();
         QTRY_VERIFY(page()->findChild<DMousePage *>() && page()->findChild<DMousePage *>()->captionButton(1)->toolTip()
                                                               .startsWith(QLatin1String("Macro1:")));
         textFit::detail::settle();
-        shot(QStringLiteral("mouse captions"), m_window);
+        shot(where, m_window);
         cut = mouseCaptionsCut();
     } else if (where == QLatin1String("button edges")) {
         cut = buttonTextsAtTheirEdges();

@@ -167,6 +167,7 @@ int CbNotice::cornerRadius() const
 void CbNotice::showNotice(const QString &text)
 {
     hide();
+    m_makeText = nullptr;
     m_text = text;
     placeAndSize(m_centerPoint);
     startNotice();
@@ -175,9 +176,16 @@ void CbNotice::showNotice(const QString &text)
 void CbNotice::showNoticeAt(const QString &text, const QPoint &centre)
 {
     hide();
+    m_makeText = nullptr;
     m_text = text;
     placeAndSize(centre.isNull() ? m_centerPoint : centre);
     startNotice();
+}
+
+void CbNotice::showNoticeAt(const std::function<QString()> &makeText, const QPoint &centre)
+{
+    showNoticeAt(makeText ? makeText() : QString(), centre);
+    m_makeText = makeText;
 }
 
 void CbNotice::queueNoticeAt(const QString &text, const QPoint &centre)
@@ -242,6 +250,7 @@ void CbNotice::setFontPixelSize(int pixelSize)
 
 void CbNotice::onHideAnimotionFinish()
 {
+    m_makeText = nullptr;
     emit sigFinished();
     hide();
     if (!m_queue.isEmpty()) {
@@ -267,6 +276,20 @@ void CbNotice::hideEvent(QHideEvent *event)
 {
     shownNotices().removeAll(this);
     QWidget::hideEvent(event);
+}
+
+void CbNotice::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Also while its owner's page is hidden: the page may show again before
+    // the toast has had its time.
+    if (event->type() != QEvent::LanguageChange || !m_makeText
+        || m_animation->state() != QAbstractAnimation::Running)
+        return;
+    const QPoint centre = geometry().center();
+    m_text = m_makeText();
+    placeAndSize(centre);
+    update();
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

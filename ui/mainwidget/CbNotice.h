@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
@@ -31,6 +33,9 @@ public:
     void showNoticeAgain() override;
     void showNotice(const QString &text) override;
     void showNoticeAt(const QString &text, const QPoint &centre) override;
+    // The text that makeText gives, made again (in the new language) when
+    // the language changes while the toast shows.
+    void showNoticeAt(const std::function<QString()> &makeText, const QPoint &centre);
 
     // Shows the text once the texts queued before it have had their time,
     // at once when no toast is showing. A plain showNotice meanwhile cuts
@@ -65,6 +70,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void initNotice();
@@ -81,6 +87,7 @@ private:
     QColor m_backgroundColor = QColor(25, 25, 25, 200);
     QPoint m_centerPoint;
     QString m_text;
+    std::function<QString()> m_makeText;   // of m_text, while it shows
     QString m_shownText;   // m_text broken into the lines drawn
     QPropertyAnimation *m_animation = nullptr;
     QList<QPair<QString, QPoint>> m_queue;

@@ -73,6 +73,9 @@ void focusRing::attachToAll(QWidget *root)
 
 void focusRing::show(bool on)
 {
+    // A control the user cannot see (on a page not shown) gets its ring
+    // when it shows.
+    on = on && m_control->isVisible();
     QWidget *window = m_control->window();
     if (on && window != m_control && (!m_layer || m_layer->parentWidget() != window)) {
         delete m_layer;
@@ -137,6 +140,10 @@ bool focusRing::eventFilter(QObject *watched, QEvent *event)
         show(m_byKeyboard);
         break;
     }
+    case QEvent::Show:
+        if (m_control->hasFocus())
+            show(m_byKeyboard);
+        break;
     case QEvent::FocusOut:
     case QEvent::Hide:
         show(false);

@@ -80,7 +80,9 @@ fitted fitCaption(const QFont &font, const QString &text, const QSize &room, qre
 QString inTwoLines(const QFont &font, const QString &text, int width)
 {
     const QFontMetrics fm(font);
-    if (fm.horizontalAdvance(text) <= width)
+    // A line's width as drawn, which may pass its advance by a pixel.
+    const auto drawn = [&fm](const QString &line) { return fm.size(0, line).width(); };
+    if (drawn(text) <= width)
         return text;
     // The last place to break at that leaves a first line that fits: a blank
     // (which the break replaces) or the end of a "name:" lead.
@@ -90,11 +92,37 @@ QString inTwoLines(const QFont &font, const QString &text, int width)
         if (!blank && c != QLatin1Char(':'))
             continue;
         const QString first = blank ? text.left(at) : text.left(at + 1);
-        if (first.trimmed().isEmpty() || fm.horizontalAdvance(first) > width)
+        if (first.trimmed().isEmpty() || drawn(first) > width)
             continue;
         return first + QLatin1Char('\n') + fm.elidedText(text.mid(at + 1), Qt::ElideRight, width);
     }
     return fm.elidedText(text, Qt::ElideRight, width);
+}
+
+int twoLinesWidth(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    int best = fm.horizontalAdvance(text);
+    for (int at = 1; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool blank = c == QLatin1Char(' ');
+        if (!blank && c != QLatin1Char(':'))
+            continue;
+        const QString first = blank ? text.left(at) : text.left(at + 1);
+        if (first.trimmed().isEmpty())
+            continue;
+        best = qMin(best, qMax(fm.horizontalAdvance(first), fm.horizontalAdvance(text.mid(at + 1))));
+    }
+    // Eliding, and the size of the lines drawn, measure a line a pixel or
+    // two wider than its advance.
+    const QChar ellipsis(0x2026);
+    const auto whole = [&](int width) {
+        const QString shown = inTwoLines(font, text, width);
+        return (!shown.endsWith(ellipsis) || text.endsWith(ellipsis)) && fm.size(0, shown).width() <= width;
+    };
+    for (const int wider = best + 16; best < wider && !whole(best);)
+        ++best;
+    return best;
 }
 
 QString withPathBreaks(const QString &text)

@@ -33,6 +33,11 @@ QSize textSize(const QFont &font, const QString &text);
 // place is cut on one line.
 QString inTwoLines(const QFont &font, const QString &text, int width);
 
+// The least width at which inTwoLines shows text whole, as wide as the
+// lines it gives: its width on one line, or the wider line of its best
+// break (at a blank or after a ':').
+int twoLinesWidth(const QFont &font, const QString &text);
+
 // text with a break opportunity (a zero-width space) after each '/' and
 // before each '.' that stand inside a word: a file path in a text broken at
 // word boundaries then wraps at its folders instead of running out of its

@@ -28,6 +28,7 @@
 #include "ui/mainwidget/devicePage/lightTabController.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "tests/common/macroEventChosen.h"
+#include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "core/xmlInterface.h"
 
 #include <QAccessible>
@@ -62,6 +63,8 @@ private slots:
     void homeCardOpensByItsPressAction();
     void softKeyboardModifiersNamedBySide();
     void directionButtonsNamedByTheirWay();
+    void macroEventRowsNameTheirIcons_data();
+    void macroEventRowsNameTheirIcons();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -261,6 +264,17 @@ void tst_AccessibleNames::everyControlIsNamed()
 
     QVERIFY(press(button("pushButton_Macro")));
     unnamed << unnamedWithListsOpened(QStringLiteral("macros"));
+    // With events, the pointer over the first (which shows its delete button).
+    macroEventChosen::show(m_window, page()->shownModel()->store());
+    if (QTest::currentTestFailed())
+        return;
+    {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_window->macroPage()->eventRowAt(0), &enter);
+        unnamed << unnamedShown(QStringLiteral("macro events"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(m_window->macroPage()->eventRowAt(0), &leave);
+    }
 
     showDevice(m_mouse);
     QVERIFY(press(button("pushButton_Device")));
@@ -531,6 +545,73 @@ void tst_AccessibleNames::directionButtonsNamedByTheirWay()
     }
     QVERIFY(shown >= 2);
     leaveEffectUnsaved(panel);
+}
+
+void tst_AccessibleNames::macroEventRowsNameTheirIcons_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("way");   // pressed or released
+    QTest::addColumn<QString>("kindName");
+    QTest::addColumn<QString>("pressName");
+    QTest::newRow("key down") << QByteArray("key") << QByteArray("down") << "Key event" << "Press";
+    QTest::newRow("key up") << QByteArray("key") << QByteArray("up") << "Key event" << "Release";
+    QTest::newRow("mouse down") << QByteArray("mouse") << QByteArray("down") << "Mouse event" << "Press";
+    QTest::newRow("mouse up") << QByteArray("mouse") << QByteArray("up") << "Mouse event" << "Release";
+}
+
+// The macro page's event rows: the icons read as the event's kind and as
+// its press or release, and the delete button, shown on the row under the
+// pointer, as what it does.
+void tst_AccessibleNames::macroEventRowsNameTheirIcons()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, way);
+    QFETCH(QString, kindName);
+    QFETCH(QString, pressName);
+    showDevice(m_kbd);
+    xmlInterface *store = page()->shownModel()->store();
+    QVERIFY(press(button("pushButton_Macro")));
+    DMacroPage *macros = m_window->macroPage();
+    QTRY_VERIFY(macros->isVisible());
+    // A new macro, shown, that holds this one event.
+    const QByteArray file =
+        QFile::encodeName(DDataManager::getInstance()->getUserConfigPath() + QStringLiteral("/zelvikMacro.xml"));
+    xmlIndexList before;
+    store->readMacroList(file.constData(), &before);
+    QVERIFY(press(macros->findChild<QAbstractButton *>(QStringLiteral("pushButton_Add"))));
+    xmlIndexList after;
+    QTRY_VERIFY((after.clear(), store->readMacroList(file.constData(), &after), after.size() == before.size() + 1));
+    QPair<QString, QString> added;
+    for (const auto &macro : qAsConst(after))
+        if (!before.contains(macro))
+            added = macro;
+    QVERIFY(!added.first.isEmpty());
+    macroEventInfo e;
+    qstrncpy(e.mark, "1", sizeof e.mark);
+    qstrncpy(e.delay, "10", sizeof e.delay);
+    qstrncpy(e.type, type.constData(), sizeof e.type);
+    qstrncpy(e.keyCode, type == "key" ? "4" : "1", sizeof e.keyCode);
+    qstrncpy(e.codeName, type == "key" ? "A" : "Left", sizeof e.codeName);
+    qstrncpy(e.operateExplain, way.constData(), sizeof e.operateExplain);
+    QVERIFY(store->writeMacroItems(file.constData(), added.first.toLatin1().constData(), {e}));
+    macros->onMacroItemMouseClicked(added.first, added.second);
+    QTRY_COMPARE(macros->shownEventCount(), 1);
+    DCatchKeyAndMouseItem *row = macros->eventRowAt(0);
+    QVERIFY(row);
+    QTRY_VERIFY(row->isVisible());
+    const auto nameOf = [row](const char *icon) {
+        auto *w = row->findChild<QWidget *>(QLatin1String(icon));
+        QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    QCOMPARE(nameOf("pushButton_EventSelect"), kindName);
+    QCOMPARE(nameOf("pushButton_EventStatus"), pressName);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(row, &enter);
+    QVERIFY(row->findChild<QWidget *>(QStringLiteral("pushButton_Delete"))->isVisible());
+    QCOMPARE(nameOf("pushButton_Delete"), QStringLiteral("Delete event"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(row, &leave);
 }
 
 // The light tab with the effect's panel open, by the press actions (*panel

@@ -3,7 +3,9 @@
 // and remapped, an effect and a colour picked and sent, the language changed
 // in the settings, and the window closed. Each control is reached by Tab
 // from whatever holds the focus, and shows its focus ring there; the device
-// answers the remapped key and holds the effect that was picked.
+// answers the remapped key and holds the effect that was picked. A ring
+// marks only a control the user sees: the home page starts with its cards
+// alone.
 
 #include "core/DDataManager.h"
 #include "tests/common/devicePageAreas.h"
@@ -49,6 +51,8 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    // First: the window as it starts.
+    void homePageShowsOnlyItsCardsAtStart();
     void arrowsGoToTheNearestKeyThatWay_data();
     void arrowsGoToTheNearestKeyThatWay();
     void tabPassesTheKeyboardViewOnce();
@@ -228,6 +232,32 @@ void tst_KeyboardOnly::init()
 void tst_KeyboardOnly::cleanupTestCase()
 {
     testMainWindow::closeAndUnplug(m_window);
+}
+
+// The home page as the window starts shows its cards on its background and
+// nothing else: no focus ring of a control on a page that is not shown.
+void tst_KeyboardOnly::homePageShowsOnlyItsCardsAtStart()
+{
+    auto *home = named<QWidget>(m_window, "page_Home");
+    QVERIFY(home && home->isVisible());
+    const QList<DHomeDeviceListItem *> cards = home->findChildren<DHomeDeviceListItem *>();
+    QCOMPARE(cards.size(), 1);
+    const QRect page(home->mapTo(m_window, QPoint(0, 0)), home->size());
+    const QImage shot = m_window->grab().toImage();
+    QRegion background(page);
+    for (const DHomeDeviceListItem *card : cards)
+        background -= QRect(card->mapTo(m_window, QPoint(0, 0)), card->size()).adjusted(-2, -2, 2, 2);
+    // The picture's pixels, at a scale factor of 2 two to a point.
+    const qreal scale = shot.devicePixelRatio();
+    const auto at = [&](int x, int y) { return shot.pixel(qRound(x * scale), qRound(y * scale)); };
+    const QRgb colour = at(page.left() + 2, page.top() + 2);
+    QStringList other;
+    for (const QRect &part : background)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (at(x, y) != colour && other.size() < 5)
+                    other << QStringLiteral("%1 at %2,%3").arg(QColor(at(x, y)).name()).arg(x).arg(y);
+    QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("on %1: ").arg(QColor(colour).name()) + other.join(QStringLiteral(", "))));
 }
 
 void tst_KeyboardOnly::openKeyboard()

@@ -467,6 +467,7 @@ void DDevicePage::connectAreas()
             &DDevicePage::showNoticeAfterOthers);
     connect(m_lightTab, &lightTabController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_lightTab, &lightTabController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_lightTab, &lightTabController::noticeInLanguageWanted, this, &DDevicePage::showNoticeInLanguage);
     connect(m_profiles, &profileController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_profiles, &profileController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     // The areas' own changes.

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class DDevicePage;
 }
@@ -120,6 +122,7 @@ public:
     QString desktopPath() const { return m_strDesktopPath; }
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
+    void showNoticeInLanguage(const std::function<QString()> &makeText);   // made again on a language change
     void showNoticeAfterOthers(const QString &text);
     bool isCurrentOpen() const;
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.

@@ -696,7 +696,7 @@ void lightTabController::onCurIndexChanged_ScrollAndLogoLed(int selIndex)
 
 void lightTabController::onMusicInputUnavailable()
 {
-    emit noticeWanted(QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"));
+    emit noticeInLanguageWanted([] { return QCoreApplication::translate("DDevicePage", "No sound output to listen to: Musical Rhythm needs a running sound server"); });
 }
 
 void lightTabController::keyBoardLedType(int ledType)

@@ -176,6 +176,8 @@ signals:
     // A toast for the page to show: at once, or after those queued before it.
     void noticeWanted(const QString &text);
     void noticeWantedAfterOthers(const QString &text);
+    // A toast whose text is made again when the language changes while it shows.
+    void noticeInLanguageWanted(const std::function<QString()> &makeText);
     // What the other areas do about it (the page wires them).
     void sigMouseLightStateChanged();
     void sigMouseDpiColorsWanted();

@@ -4,6 +4,7 @@
 #include "core/themeColorData.h"
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 
+#include <QEvent>
 #include <QStyle>
 
 DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
@@ -19,6 +20,7 @@ DCatchKeyAndMouseItem::DCatchKeyAndMouseItem(QString mark, QWidget *parent)
     setProperty("look", "normal");
     ui->pushButton_EventSelect->setProperty("kind", "key");
     ui->pushButton_EventStatus->setProperty("press", "up");
+    nameButtons();
 }
 
 DCatchKeyAndMouseItem::~DCatchKeyAndMouseItem()
@@ -54,11 +56,29 @@ void DCatchKeyAndMouseItem::setEvent(int delay, QString type, int keyCode, QStri
             caption.clear();
     }
     ui->label_CatchEventExplain->setText(caption);
+    nameButtons();
     m_delay = QString::number(delay);
     m_type = type;
     m_keyCode = QString::number(keyCode);
     m_codeName = codeName;
     m_operateExplain = operateExplain;
+}
+
+void DCatchKeyAndMouseItem::nameButtons()
+{
+    const QByteArray kind = ui->pushButton_EventSelect->property("kind").toByteArray();
+    ui->pushButton_EventSelect->setAccessibleName(kind == "key" ? tr("Key event") : kind == "mouse" ? tr("Mouse event")
+                                                                                                     : tr("Delay"));
+    ui->pushButton_EventStatus->setAccessibleName(
+        ui->pushButton_EventStatus->property("press").toByteArray() == "down" ? tr("Press") : tr("Release"));
+    ui->pushButton_Delete->setAccessibleName(tr("Delete event"));
+}
+
+void DCatchKeyAndMouseItem::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameButtons();
 }
 
 void DCatchKeyAndMouseItem::setDelay(int ms)

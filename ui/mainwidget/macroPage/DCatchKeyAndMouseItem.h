@@ -77,8 +77,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The icons and the delete button named for a screen reader: the
+    // event's kind, press or release, as the icons show them.
+    void nameButtons();
     void setLook(const char *look);
     static void repolish(QWidget *widget);
 

@@ -168,16 +168,27 @@ void DMousePage::placeCaptions()
         b->ensurePolished();
         // An assigned function's caption takes the room from its line's end
         // to the page's edge on its side, in two lines where one is too
-        // short, and is cut only beyond that.
-        const int x3 = entry.PosX03 + designOffset();
-        const int room = qMax(entry.Index <= 3 ? x3 - 4 : width() - x3 - 6, m_captionWidth);
+        // short; where even two lines need more, the line's level part
+        // shortens towards its bend (to a stub) to give it that room, and
+        // the caption is cut only beyond that.
+        const bool left = entry.Index <= 3;
         const QString whole = m_assignedCaptions.value(entry.Index);
+        int end = entry.PosX03;
+        const int roomAtEnd = qMax(left ? end + designOffset() - 4 : width() - end - designOffset() - 6, m_captionWidth);
+        if (!whole.isEmpty()) {
+            const int short_ = textFitting::twoLinesWidth(b->font(), whole) - roomAtEnd;
+            const int canGive = qMax(0, qAbs(entry.PosX02 - entry.PosX03) - kLineStub);
+            end += (left ? 1 : -1) * qBound(0, short_, canGive);
+        }
+        m_lineEnds.insert(entry.Index, end);
+        const int x3 = end + designOffset();
+        const int room = qMax(left ? x3 - 4 : width() - x3 - 6, m_captionWidth);
         if (!whole.isEmpty())
             b->setText(textFitting::inTwoLines(b->font(), whole, room));
         const QSize needed = QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text());
         const int w = qMin(qMax(m_captionWidth, needed.width()), room);
         const int h = qMax(m_captionHeight, needed.height());
-        if (entry.Index <= 3)
+        if (left)
             b->setGeometry(x3 - w - 4, entry.PosY03 - h / 2, w, h);
         else
             b->setGeometry(x3 + 6, entry.PosY03 - h / 2, w, h);
@@ -212,7 +223,8 @@ void DMousePage::paintEvent(QPaintEvent *)
     int dotY = 0;
     for (const mouseButtonLayoutInfo &listed : qAsConst(m_entries)) {
         const mouseButtonLayoutInfo e = m_entryByIndex.value(listed.Index);
-        const int x1 = e.PosX01, y1 = e.PosY01, x2 = e.PosX02, y2 = e.PosY02, x3 = e.PosX03, y3 = e.PosY03;
+        const int x1 = e.PosX01, y1 = e.PosY01, x2 = e.PosX02, y2 = e.PosY02, y3 = e.PosY03;
+        const int x3 = m_lineEnds.value(e.Index, e.PosX03);
         const bool selected = m_isSelected && m_selected.Index == e.Index;
         QColor line = m_lineColour;
         QColor dot = m_dotColour;

@@ -46,7 +46,8 @@ public:
     int getSupportEnableXY() const { return isSupportEnableXY(); }
     void setDefaultButtonTexts();
     // The caption of the button with that code shows the binding's function
-    // (elided to 110 pixels; the whole text as tool tip).
+    // (in two lines where one is too long, its line shortened where two
+    // need more room; the whole text as tool tip).
     void setButtonAssignInfo(int buttonCode, const keyFunctionInfo &info);
     void setButtonText(int buttonCode, QString text);
     // The button's default caption again; its position, -1 for an unknown code.
@@ -100,6 +101,11 @@ private:
     // The whole caption of each button given a function (by place), cut to
     // its room when placed.
     QMap<int, QString> m_assignedCaptions;
+    // Where each button's line ends (the description's end, or nearer its
+    // bend for a long caption), in the description's positions.
+    QMap<int, int> m_lineEnds;
+    // The least length left of a line's level part.
+    static constexpr int kLineStub = 20;
     QButtonGroup *m_group = nullptr;
     bool m_loaded = false;
     bool m_isSelected = false;
