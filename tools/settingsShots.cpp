@@ -4,6 +4,9 @@
 // in German. Run on a virtual X screen:
 //
 //   xvfb-run -a -s "-screen 0 1400x900x24" build/bin/settingsShots <folder>
+//
+// With SHOT_THEMES=all the five themes are taken, each chosen in the dialog
+// after the one before.
 
 #include "core/DDataManager.h"
 #include "emu/hidEmulator.h"
@@ -63,7 +66,10 @@ int main(int argc, char **argv)
     settle(600);
 
     bool ok = true;
-    const struct { int index; const char *name; } themes[] = {{0, "Black"}, {1, "Light"}};
+    struct shotTheme { int index; const char *name; };
+    QList<shotTheme> themes{{0, "Black"}, {1, "Light"}};
+    if (qgetenv("SHOT_THEMES") == "all")
+        themes << shotTheme{2, "Blue"} << shotTheme{3, "Pink"} << shotTheme{4, "Other"};
     for (const auto &theme : themes) {
         const QString suffix = QLatin1String(theme.name);
         withSettings(window, [&](DSettingsDia *dialog) {

@@ -3,10 +3,12 @@
 
 #include "core/defaultConfig.h"
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/DHomeDeviceListWidget.h"
 #include "ui/mainwidget/QRcodeShowTool.h"
 #include "ui/mainwidget/focusRing.h"
+#include "ui/mainwidget/frameBackground.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -104,7 +106,10 @@ void DHomePage::onHidDeviceListUpdateHome(QList<hidStructInfo> hidStructInfoList
 void DHomePage::changeAppTheme()
 {
     const themeColorData theme = DDataManager::getInstance()->getThemeColor();
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);}").arg(theme.HomeBgColor));
+    using themeColorText::toColor;
+    // The page's frame and the links' dividing line are painted: a sheet on
+    // the frame would restyle every widget of the page.
+    frameBackground::of(ui->frame, false)->setColours(toColor(theme.HomeBgColor));
     ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color: rgb(%1);}")
                                       .arg(theme.HomeBgColor));
     ui->scrollAreaWidgetContents->setStyleSheet(
@@ -117,8 +122,7 @@ void DHomePage::changeAppTheme()
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical"
                        "{background: rgb(%1); border-radius: 3px;}")
             .arg(theme.HomeScrollBarBgColor));
-    ui->frame_Link->setStyleSheet(QStringLiteral("QFrame#frame_Link{border: none; border-left: 3px solid rgb(%1);}")
-                                      .arg(theme.HomeScrollBarBgColor));
+    frameBackground::of(ui->frame_Link, Qt::LeftEdge, 3)->setColours(QColor(), toColor(theme.HomeScrollBarBgColor));
     ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{color: rgb(%1);}").arg(theme.TextCheckedColor));
     QFont tipFont = DDataManager::getInstance()->getFont(0);
     tipFont.setPointSize(22);

@@ -53,6 +53,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -148,6 +149,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     m_bgBackground = new frameBackground(ui->frame_Bg, true);
     m_bgBackground->setColours(QColor(30, 30, 30), QColor(20, 20, 20));
     m_mainBackground = new frameBackground(ui->frame_Main, false);
+    m_titleBackground = new frameBackground(ui->frame_Title, false);
     installEventFilter(this);
     ui->frame_Title->installEventFilter(this);
     ui->frame_Main->installEventFilter(this);
@@ -1079,19 +1081,24 @@ void DMainWidget::applyTheme(int index)
         // Quoted: the installed folder may hold blanks.
         const QString title = besidePicture(QStringLiteral("images/bgImageTitle_") + themeName(index) + QStringLiteral(".png"));
         const QString main = besidePicture(QStringLiteral("images/bgImageMain_") + themeName(index) + QStringLiteral(".png"));
+        m_titleBackground->setEnabled(false);
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(\"%1\");}").arg(title));
         m_mainBackground->setEnabled(false);
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(\"%1\");}").arg(main));
     } else {
-        ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{background-color: qlineargradient(spread:pad, x1:0.388273, y1:1, "
-                           "x2:0.446909, y2:0, stop:0 rgba(%1, 255), stop:1 rgba(%2, 255));}")
-                .arg(theme.MainWidgetTitleColorStart, theme.MainWidgetTitleColorStop));
+        // The title bar's gradient, from bottom left towards top right.
+        QLinearGradient title(QPointF(0.388273, 1), QPointF(0.446909, 0));
+        title.setCoordinateMode(QGradient::ObjectBoundingMode);
+        title.setColorAt(0, toColor(theme.MainWidgetTitleColorStart, 255));
+        title.setColorAt(1, toColor(theme.MainWidgetTitleColorStop, 255));
+        m_titleBackground->setFill(title);
         m_bgBackground->setColours(toColor(theme.MainWidgetBgColor, 255), toColor(theme.MainWidgetBorderColor, 255));
         m_mainBackground->setColours(toColor(theme.MainWidgetBgColor, 255));
-        if (!m_mainBackground->isEnabled()) {
-            ui->frame_Main->setStyleSheet(QString());
-            m_mainBackground->setEnabled(true);
+        for (frameBackground *painted : {m_titleBackground, m_mainBackground}) {
+            if (!painted->isEnabled()) {
+                painted->frame()->setStyleSheet(QString());
+                painted->setEnabled(true);
+            }
         }
     }
 }

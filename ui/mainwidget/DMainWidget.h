@@ -223,6 +223,7 @@ private:
     CbNotice *m_pCbNotice = nullptr;
     frameBackground *m_bgBackground = nullptr;     // frame_Bg's fill and border
     frameBackground *m_mainBackground = nullptr;   // frame_Main's fill
+    frameBackground *m_titleBackground = nullptr;  // frame_Title's gradient
     QStringList m_toldNotices;
     hidDeviceEvents *m_deviceEvents = nullptr;
 

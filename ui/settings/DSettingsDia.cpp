@@ -586,21 +586,21 @@ void DSettingsDia::applyThemeStyle()
     noticeFont.setPixelSize(14);
     m_notice->setTextFont(noticeFont);
 
-    // The two frames that hold the whole dialog are painted: a sheet on
-    // them would restyle every widget of the dialog at each theme switch.
+    // The frames that hold the dialog's parts are painted: a sheet on them
+    // would restyle every widget inside at each theme switch.
     frameBackground::of(ui->frame_16, true)
         ->setColours(QColor(), themeColorText::toColor(t.MainWidgetBorderColor, 255));
-    ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title { background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2); }"
-                       " QLabel#label_Title { color: rgb(%3); font: bold 13pt \"%4\"; }")
-            .arg(t.SettingsTitleColorStart, t.SettingsBorderColor, t.TextCheckedColor, t.TextFont));
+    frameBackground::of(ui->frame_Title, Qt::BottomEdge, 3)
+        ->setColours(themeColorText::toColor(t.SettingsTitleColorStart), themeColorText::toColor(t.SettingsBorderColor));
+    ui->label_Title->setStyleSheet(QStringLiteral("QLabel#label_Title { color: rgb(%1); font: bold 13pt \"%2\"; }")
+                                       .arg(t.TextCheckedColor, t.TextFont));
     // The same in every theme: set once.
     const QString logoSheet = QStringLiteral("QFrame{border-image: url(%1);}").arg(kLogo);
     for (QFrame *logo : {ui->frame_LogoSet, ui->frame_CompanyLogo})
         if (logo->styleSheet() != logoSheet)
             logo->setStyleSheet(logoSheet);
     frameBackground::of(ui->frame_Bg, false)->setColours(themeColorText::toColor(t.SettingsBgColor, 255));
-    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3 { border: none; border-right: 3px solid rgb(%1); }").arg(t.SettingsBorderColor));
+    frameBackground::of(ui->frame_3, Qt::RightEdge, 3)->setColours(QColor(), themeColorText::toColor(t.SettingsBorderColor));
     ui->frame_4->setStyleSheet(
         QStringLiteral("QPushButton { border: none; border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4); font: bold 11pt \"%6\"; }"
                        " QPushButton:hover { background-color: rgb(%2); }"

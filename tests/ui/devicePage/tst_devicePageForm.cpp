@@ -15,6 +15,7 @@
 #include "ui_onboardArea.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
+#include "tests/common/paintedUnderChildren.h"
 #include "ui_deviceListArea.h"
 #include "ui_lightArea.h"
 #include "ui_keyFunctionArea.h"
@@ -367,6 +368,18 @@ void tst_DevicePageForm::themes()
         {areaForm<keyFunctionArea>(m_page)->frame_2, t.DeviceCenterBgColor}, {areaForm<profileArea>(m_page)->frame_13, t.DeviceRightBgColor}, {areaForm<keyFunctionArea>(m_page)->frame_3, t.DeviceRightBgColor}};
     for (const auto &f : fills)
         QCOMPARE(f.first->grab().toImage().pixelColor(2, 2), colourOf(f.second));
+    // The left column and the device's title are painted with their lines:
+    // the fill inside, the line along the one edge.
+    const QImage left = paintedUnderChildren(pagePart<QFrame>(m_page, "frame"));
+    QCOMPARE(left.pixelColor(2, left.height() / 2), colourOf(t.DeviceLeftBgColor));
+    for (int x : {left.width() - 2, left.width() - 1})
+        QCOMPARE(left.pixelColor(x, left.height() / 2), colourOf(t.DeviceBorderColor));
+    QCOMPARE(left.pixelColor(left.width() - 3, left.height() / 2), colourOf(t.DeviceLeftBgColor));
+    const QImage title = paintedUnderChildren(pagePart<QFrame>(m_page, "frame_9"));
+    QCOMPARE(title.pixelColor(title.width() / 2, 1), colourOf(t.MainWidgetBgColor));
+    for (int y : {title.height() - 3, title.height() - 1})
+        QCOMPARE(title.pixelColor(title.width() / 2, y), colourOf(t.DeviceBorderColor));
+    QCOMPARE(title.pixelColor(title.width() / 2, title.height() - 4), colourOf(t.MainWidgetBgColor));
     const QList<QPair<QWidget *, QString>> sheets = {
         // "0,0,0,1": an alpha of 1 in 255, written as a fraction (rgb() with
         // four numbers would be no colour, and rgba() with 1 opaque).
@@ -378,8 +391,7 @@ void tst_DevicePageForm::themes()
     for (const auto &s : sheets)
         QCOMPARE(s.first->styleSheet(), s.second);
     const QList<QPair<QWidget *, QString>> contains = {
-        {pagePart<QFrame>(m_page, "frame"), QStringLiteral("border-right: 2px solid rgb(%1);").arg(t.DeviceBorderColor)},
-        {pagePart<QFrame>(m_page, "frame_9"), QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
+        {pagePart<QLabel>(m_page, "label_ProductName"), QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor)},
         {areaForm<lightArea>(m_page)->frame_19, QStringLiteral("background-color: rgba(%1, 130);").arg(t.DeviceControlHoverColor)},
         {pagePart<QFrame>(m_page, "frame_7"), QStringLiteral("font: bold 12pt \"%1\";").arg(t.TextFont)},
         {areaForm<onboardArea>(m_page)->comboBox_OnboardProfile, QStringLiteral(":/images/publicIco/comboxSel.png")},

@@ -4,6 +4,7 @@
 // background pictures' alpha, the see-through scroll areas, the rows' look
 // from the list's one sheet, and the record caption's font.
 
+#include "tests/common/paintedUnderChildren.h"
 #include "tests/ui/macroPage/macroPageFixture.h"
 #include "ui/mainwidget/CbNotice.h"
 
@@ -153,15 +154,19 @@ void tst_macroTheme::backgroundPicturesBringTheAlpha()
     data->setTheme(0);
     f.writeMacros({{"1", "Macro1", keyPair("a", 4, "A")}});
     f.openPage();
-    QVERIFY(f.w<QFrame>("frame_29")->styleSheet().contains(QLatin1String("rgb(35,35,35,20)")));
-    QVERIFY(f.w<QFrame>("frame_Center")->styleSheet().contains(QLatin1String("rgb(35,35,35,20)")));
+    // The columns are painted see-through: 35,35,35 at an alpha of 20.
+    for (const char *column : {"frame_29", "frame_Center"}) {
+        const QColor painted = paintedUnderChildren(f.w<QFrame>(column)).pixelColor(1, 1);
+        QCOMPARE(painted.alpha(), 20);
+        QVERIFY2(nearColour(painted, QColor(35, 35, 35, 20), 8), column);
+    }
     // The toast takes only the first three numbers.
     QCOMPARE(f.page->findChild<CbNotice *>()->backgroundColor().alpha(), 200);
     f.closePage();
     data->setBgImageUsing(false);
     data->setTheme(0);
     f.openPage();
-    QVERIFY(f.w<QFrame>("frame_29")->styleSheet().contains(QLatin1String("rgb(35,35,35)")));
+    QCOMPARE(paintedUnderChildren(f.w<QFrame>("frame_29")).pixelColor(1, 1), QColor(35, 35, 35));
 }
 
 void tst_macroTheme::scrollAreasSeeThroughInEveryTheme_data()

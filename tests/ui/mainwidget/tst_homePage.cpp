@@ -5,6 +5,8 @@
 #include "core/defaultConfig.h"
 #include "core/DDataManager.h"
 #include "core/appPaths.h"
+#include "core/themeColorText.h"
+#include "tests/common/paintedUnderChildren.h"
 #include "ui/mainwidget/ArrowWidget.h"
 #include "ui/mainwidget/DHomeDeviceListItem.h"
 #include "ui/mainwidget/DHomeDeviceListWidget.h"
@@ -435,8 +437,8 @@ void tst_HomePage::themeChangeRebuildsCardsInOrder()
     QCOMPARE(paths, (QStringList{"/dev/a", "/dev/b", "/dev/c"}));
     const QString bg = DDataManager::getInstance()->getThemeColor().HomeDeviceItemBgColor;
     QVERIFY(after[0]->findChild<QFrame *>("frame")->styleSheet().contains("rgb(" + bg + ")"));
-    QVERIFY(page.findChild<QFrame *>("frame")->styleSheet().contains(
-        "rgb(" + DDataManager::getInstance()->getThemeColor().HomeBgColor + ")"));
+    QCOMPARE(paintedUnderChildren(page.findChild<QFrame *>("frame")).pixelColor(1, 1),
+             themeColorText::toColor(DDataManager::getInstance()->getThemeColor().HomeBgColor));
     DDataManager::getInstance()->setTheme(0);
 }
 

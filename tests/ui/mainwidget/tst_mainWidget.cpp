@@ -1,4 +1,6 @@
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
+#include "tests/common/paintedUnderChildren.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/lightTabController.h"
@@ -514,7 +516,9 @@ void tst_MainWidget::themeLogoAndSheets()
     QVERIFY(logoButton->styleSheet().contains(QStringLiteral(":/images/mainpage/") + logo));
     QFrame *title = m_window->findChild<QFrame *>(QStringLiteral("frame_Title"));
     const themeColorData theme = data->getThemeColor();
-    QVERIFY(title->styleSheet().contains(QStringLiteral("rgba(%1, 255)").arg(theme.MainWidgetTitleColorStart)));
+    const QPair<QColor, QColor> ends = titleGradientEnds(title);
+    QVERIFY(nearColour(ends.first, themeColorText::toColor(theme.MainWidgetTitleColorStart, 255)));
+    QVERIFY(nearColour(ends.second, themeColorText::toColor(theme.MainWidgetTitleColorStop, 255)));
 
     data->setBgImageUsing(true);
     data->setTheme(1);

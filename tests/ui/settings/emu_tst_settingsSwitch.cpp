@@ -1,9 +1,12 @@
 // A language or theme switch in the settings with the device page showing
 // an emulated MSE01: the mouse receives nothing (no DPI table, no buttons,
 // no light), and the window keeps the theme it shows through a language
-// switch (its title logo and frame are the theme's, not the form's).
+// switch (its title logo and frame are the theme's, not the form's). Each
+// theme chosen one after another shows on the screen in the frames of the
+// window and of the dialog, none left in the colours of the one before.
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "tests/common/devicePageAreas.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
@@ -19,6 +22,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 class tst_settingsSwitch : public QObject
@@ -28,6 +32,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void switchesSendNothingAndKeepTheTheme();
+    void framesOnScreenTakeEachTheme();
 
 private:
     void waitQuiet();
@@ -116,6 +121,59 @@ void tst_settingsSwitch::switchesSendNothingAndKeepTheTheme()
     themes->setCurrentIndex(themes->findText(QStringLiteral("Dark")));
     waitQuiet();
     QCOMPARE(deviceReports(), QStringList());
+    delete settings;
+}
+
+namespace {
+
+// What the window shows on the screen (its backing store): the colour at a
+// point of one of its widgets.
+QColor onScreen(QWidget *widget, const QPoint &at)
+{
+    QWidget *window = widget->window();
+    const QPoint p = widget->mapTo(window, at);
+    return window->screen()->grabWindow(window->winId(), p.x(), p.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+} // namespace
+
+void tst_settingsSwitch::framesOnScreenTakeEachTheme()
+{
+    auto *settings = new DSettingsDia(m_window);
+    connect(settings, &DSettingsDia::sigChangAppTheme, m_window, &DMainWidget::onChangAppTheme);
+    settings->show();
+    QVERIFY(QTest::qWaitForWindowExposed(settings));
+    auto *themes = settings->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
+    DDevicePage *page = m_window->devicePage();
+    auto *left = pagePart<QFrame>(page, "frame");
+    auto *deviceTitle = pagePart<QFrame>(page, "frame_9");
+    auto *dialogTitle = settings->findChild<QFrame *>(QStringLiteral("frame_Title"));
+    auto *dialogTabs = settings->findChild<QFrame *>(QStringLiteral("frame_3"));
+
+    for (const QString &name : {QStringLiteral("Dark"), QStringLiteral("Light"), QStringLiteral("Blue")}) {
+        themes->setCurrentIndex(themes->findText(name));
+        const themeColorData t = DDataManager::getInstance()->getThemeColor();
+        using themeColorText::toColor;
+        const struct
+        {
+            const char *where;
+            QWidget *widget;
+            QPoint at;
+            QString colour;
+        } samples[] = {
+            {"device page's left column", left, QPoint(2, left->height() - 3), t.DeviceLeftBgColor},
+            {"its line", left, QPoint(left->width() - 1, left->height() / 2), t.DeviceBorderColor},
+            {"device title", deviceTitle, QPoint(1, 1), t.MainWidgetBgColor},
+            {"its line", deviceTitle, QPoint(deviceTitle->width() / 2, deviceTitle->height() - 1), t.DeviceBorderColor},
+            {"dialog's title", dialogTitle, QPoint(dialogTitle->width() / 2, 1), t.SettingsTitleColorStart},
+            {"its line", dialogTitle, QPoint(dialogTitle->width() / 2, dialogTitle->height() - 2), t.SettingsBorderColor},
+            {"dialog's page buttons' line", dialogTabs, QPoint(dialogTabs->width() - 2, dialogTabs->height() - 2),
+             t.SettingsBorderColor},
+        };
+        for (const auto &sample : samples)
+            QTRY_COMPARE_WITH_TIMEOUT(onScreen(sample.widget, sample.at), toColor(sample.colour), 5000);
+    }
+    themes->setCurrentIndex(themes->findText(QStringLiteral("Dark")));
     delete settings;
 }
 

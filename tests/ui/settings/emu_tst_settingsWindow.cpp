@@ -7,11 +7,13 @@
 // emu_tst_settingsWindow_tray), where the window must hide instead of quit.
 
 #include "core/DDataManager.h"
+#include "core/themeColorText.h"
 #include "emu/hidEmulator.h"
 #include "tests/common/settingsDialog.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "tests/common/devicePageAreas.h"
+#include "tests/common/paintedUnderChildren.h"
 #include "ui/settings/DFirwareInfoShow.h"
 #include "ui/settings/DSettingsDia.h"
 
@@ -110,18 +112,18 @@ void tst_settingsWindow::themeReachesWindowAndDevicePage()
     const themeColorData light = DDataManager::getInstance()->getThemeColor();
     QCOMPARE(light.SettingsBgColor, QStringLiteral("240,240,240"));
     auto *title = m_window->findChild<QFrame *>(QStringLiteral("frame_Title"));
-    QVERIFY(title->styleSheet().contains(QStringLiteral("rgba(%1, 255)").arg(light.MainWidgetTitleColorStart)));
+    QVERIFY(nearColour(titleGradientEnds(title).first, themeColorText::toColor(light.MainWidgetTitleColorStart)));
     QFrame *deviceLeft = pagePart<QFrame>(m_window->devicePage(), "frame");
-    QVERIFY(deviceLeft->styleSheet().contains(QStringLiteral("rgb(%1)").arg(light.DeviceLeftBgColor)));
+    const auto leftFill = [deviceLeft] { return paintedUnderChildren(deviceLeft).pixelColor(2, deviceLeft->height() / 2); };
+    QCOMPARE(leftFill(), themeColorText::toColor(light.DeviceLeftBgColor));
 
     QVERIFY(withSettings([](DSettingsDia *dialog) {
         auto *theme = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_Theme"));
         QCOMPARE(theme->currentText(), QStringLiteral("Light"));
         theme->setCurrentIndex(theme->findText(QStringLiteral("Dark")));
     }));
-    QVERIFY(deviceLeft->styleSheet().contains(
-        QStringLiteral("rgb(%1)").arg(DDataManager::getInstance()->getThemeColor().DeviceLeftBgColor)));
-    QVERIFY(!deviceLeft->styleSheet().contains(QStringLiteral("rgb(%1)").arg(light.DeviceLeftBgColor)));
+    QCOMPARE(leftFill(), themeColorText::toColor(DDataManager::getInstance()->getThemeColor().DeviceLeftBgColor));
+    QVERIFY(leftFill() != themeColorText::toColor(light.DeviceLeftBgColor));
 }
 
 void tst_settingsWindow::languageReachesWindowAndDevicePage()

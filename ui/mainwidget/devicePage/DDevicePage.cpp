@@ -794,22 +794,20 @@ void DDevicePage::changeAppTheme()
         if (w->styleSheet() != sheet)
             w->setStyleSheet(sheet);
     };
-    ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_ConfigSelect{background-color: rgb(%1);}"
-                                               "QFrame#frame_DeviceList{background-color: rgb(%1);}")
-                                    .arg(t.DeviceListAreaDefaultBgColor));
+    // The form's sheet on the list's frame (one colour for all inside it)
+    // goes: the list area paints its own parts.
+    if (!ui->frame_10->styleSheet().isEmpty())
+        ui->frame_10->setStyleSheet(QString());
     bold.setPointSize(12);
     ui->widget_DeviceListArea->applyTheme(t, bold, one);
 
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(%1);border: none;"
-                                            "border-right: 2px solid rgb(%2);}")
-                                 .arg(t.DeviceLeftBgColor, t.DeviceBorderColor));
+    using themeColorText::toColor;
+    frameBackground::of(ui->frame, Qt::RightEdge, 2)->setColours(toColor(t.DeviceLeftBgColor), toColor(t.DeviceBorderColor));
     ui->page_CustomKey->applyTheme(t, one);
 
-    ui->frame_9->setStyleSheet(QStringLiteral("QFrame#frame_9{background-color: rgb(%1);border: none;"
-                                              "border-bottom: 3px solid rgb(%2);}"
-                                              "QLabel#label_ProductName{ color: rgb(%3); }"
-                                              "QLabel#label_DeviceName{color: rgb(%4);}")
-                                   .arg(t.MainWidgetBgColor, t.DeviceBorderColor, t.TextCheckedColor, t.TextDefaultColor));
+    frameBackground::of(ui->frame_9, Qt::BottomEdge, 3)->setColours(toColor(t.MainWidgetBgColor), toColor(t.DeviceBorderColor));
+    ui->label_ProductName->setStyleSheet(QStringLiteral("QLabel#label_ProductName{ color: rgb(%1); }").arg(t.TextCheckedColor));
+    ui->label_DeviceName->setStyleSheet(QStringLiteral("QLabel#label_DeviceName{color: rgb(%1);}").arg(t.TextDefaultColor));
     bold.setPointSize(14);
     ui->label_ProductName->setFont(bold);
     ui->label_DeviceName->setFont(bold);

@@ -30,6 +30,7 @@ void deviceListArea::retranslate()
 void deviceListArea::applyTheme(const themeColorData &t, const QFont &captionFont,
                                 const areaTheme::Background &background)
 {
+    background(ui->frame_ConfigSelect, QStringLiteral("QFrame#frame_ConfigSelect"), t.DeviceListAreaDefaultBgColor);
     background(ui->scrollArea, QStringLiteral("QScrollArea#scrollArea"), QStringLiteral("0,0,0,1"));
     background(ui->scrollAreaWidgetContents, QStringLiteral("QWidget#scrollAreaWidgetContents"),
                t.DeviceListAreaDefaultBgColor);

@@ -1,5 +1,6 @@
-// The macro page's theme: the page's style sheets from the active theme's
-// colours, the rows' sheets set once on their lists, and the fonts.
+// The macro page's theme: the columns' painted backgrounds and lines and
+// the controls' style sheets from the active theme's colours, the rows'
+// sheets set once on their lists, and the fonts.
 
 #include "ui/mainwidget/macroPage/DMacroPage.h"
 #include "ui_DMacroPage.h"
@@ -8,6 +9,7 @@
 #include "core/themeColorText.h"
 #include "core/themeColorData.h"
 #include "ui/mainwidget/CbNotice.h"
+#include "ui/mainwidget/frameBackground.h"
 #include "ui/mainwidget/macroPage/DCatchKeyAndMouseItem.h"
 #include "ui/mainwidget/macroPage/DMacroListItem.h"
 
@@ -83,20 +85,25 @@ void DMacroPage::applyTheme()
     m_notice->setTextFont(toastFont);
 
     const QString see = QString::fromLatin1(kSeeThroughBlack);
-    // Frames are drawn by their sheets: none keeps the style's panel border.
-    setStyleSheet(QStringLiteral("QFrame{border: none;}"));
-    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{ background-color: rgb(%1);}").arg(theme.MacroLeftBgColor));
+    // No frame keeps the style's panel border. The same in every theme: a
+    // sheet set again restyles every widget of the page.
+    const QString noBorders = QStringLiteral("QFrame{border: none;}");
+    if (styleSheet() != noBorders)
+        setStyleSheet(noBorders);
+    using themeColorText::toColor;
+    // The columns and their dividing lines are painted: a sheet on a frame
+    // restyles every widget inside it.
+    frameBackground::of(ui->frame_29, false)->setColours(toColor(theme.MacroLeftBgColor));
+    const QColor line = toColor(theme.MacroBorderColor);
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{background-color: rgba(%1);}").arg(see));
     // The macro rows take their look from the list they are in.
     ui->scrollAreaWidgetContents_2->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgba(%1);}").arg(see)
         + DMacroListItem::macroListStyleSheet(theme));
-    ui->frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{ border:none; border-top: 2px solid rgb(%1); }")
-                                   .arg(theme.MacroBorderColor));
+    frameBackground::of(ui->frame_2, Qt::TopEdge, 2)->setColours(QColor(), line);
     ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);}").arg(theme.TextCheckedColor));
     m_scrollStyleSheet = scrollBarSheet(theme.HomeScrollBarBgColor);
-    ui->frame_26->setStyleSheet(QStringLiteral("QFrame#frame_26{border: none; border-bottom: 2px solid rgb(%1);}")
-                                    .arg(theme.MacroBorderColor));
+    frameBackground::of(ui->frame_26, Qt::BottomEdge, 2)->setColours(QColor(), line);
     ui->frame_24->setStyleSheet(panelSheet(QStringLiteral("frame_24"),
                                            QStringLiteral("QLabel#label_10{color: rgb(%3);}"
                                                           "QLabel#label_11{color: rgb(%2); font: bold 11pt \"%4\";}"))
@@ -108,10 +115,8 @@ void DMacroPage::applyTheme()
         QStringLiteral("QFrame#frame_Record{ border-radius: 8px; border: 2px solid rgb(%1);}"
                        "QFrame#frame_Record:hover{ border: 2px solid rgb(%2); }")
             .arg(m_isRecording ? theme.TextCheckedColor : theme.MacroBorderColor, theme.TextCheckedColor));
-    ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{ border:none; border-top: 2px solid rgb(%1); }")
-                                   .arg(theme.MacroBorderColor));
-    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{ background-color: rgb(%1);}")
-                                        .arg(theme.MacroCenterBgColor));
+    frameBackground::of(ui->frame_4, Qt::TopEdge, 2)->setColours(QColor(), line);
+    frameBackground::of(ui->frame_Center, false)->setColours(toColor(theme.MacroCenterBgColor));
     ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{background-color: rgba(%1);}").arg(see));
     // The event rows, however many, take their look from this one sheet.
     ui->scrollAreaWidgetContents_3->setStyleSheet(
@@ -123,8 +128,7 @@ void DMacroPage::applyTheme()
     ui->label_TotalTime->setStyleSheet(QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: bold 11pt \"%2\";}")
                                            .arg(theme.TextDefaultColor, theme.TextFont));
     ui->label_InsertMacro->setStyleSheet(QStringLiteral("QLabel#label_InsertMacro{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    ui->frame_8->setStyleSheet(QStringLiteral("QFrame#frame_8{ border:none; border-top: 2px solid rgb(%1); }")
-                                   .arg(theme.MacroBorderColor));
+    frameBackground::of(ui->frame_8, Qt::TopEdge, 2)->setColours(QColor(), line);
     const QString rightLabels = QStringLiteral("QLabel{color: rgb(%2);}");
     ui->frame_6->setStyleSheet(panelSheet(QStringLiteral("frame_6"), rightLabels)
                                    .arg(theme.MacroRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
@@ -138,8 +142,7 @@ void DMacroPage::applyTheme()
     ui->pushButton_InsertMacro->setStyleSheet(actionButton);
     ui->pushButton_ModifyMacro->setStyleSheet(actionButton);
     ui->label_Property->setStyleSheet(QStringLiteral("QLabel#label_Property{color: rgb(%1);}").arg(theme.TextCheckedColor));
-    ui->frame_10->setStyleSheet(QStringLiteral("QFrame#frame_10{ border:none; border-top: 2px solid rgb(%1); }")
-                                    .arg(theme.MacroBorderColor));
+    frameBackground::of(ui->frame_10, Qt::TopEdge, 2)->setColours(QColor(), line);
     ui->frame_5->setStyleSheet(panelSheet(QStringLiteral("frame_5"), rightLabels)
                                    .arg(theme.MacroRightBgColor, theme.TextDefaultColor, theme.TextCheckedColor,
                                         theme.TextFont));
