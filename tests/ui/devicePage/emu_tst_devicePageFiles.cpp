@@ -14,6 +14,7 @@
 #include "ui_onboardArea.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "tests/common/devicePageAreas.h"
+#include <QCheckBox>
 #include "ui_deviceListArea.h"
 #include "ui_profileArea.h"
 #include "core/xmlInterface.h"
@@ -399,7 +400,7 @@ void tst_DevicePageFiles::existingFileShownUnwritten()
     // Shown, the device takes the stored lights and the file keeps its bytes.
     showDevice(model, 98, writeMine);
     QCOMPARE(m_page->shownModel()->profileFilePath(), file);
-    QCOMPARE(m_page->isLightSynchronizeChecked(), synchronize == 1);
+    QCOMPARE(pagePart<QCheckBox>(m_page, "checkBox_LightSynchronize")->isChecked(), synchronize == 1);
     QVERIFY(emuFixture::handedCommandsWritten(m_page->shownModel()->hidInterface()));
     if (model.startsWith(QLatin1String("KBD"))) {
         const hidemu::LightSettings sent = hidemu::lightSettings(m_id);
