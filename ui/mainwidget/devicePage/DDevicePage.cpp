@@ -328,8 +328,6 @@ void DDevicePage::connectAreas()
         m_mouse->connectLink(link);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
-        connect(link, &DDeviceKeyboardLink::sigOnboardFactoryResetAcknowledged, m_onboard,
-                &onboardController::onOnboardFactoryResetAcknowledged);
     });
     connect(m_devices, &deviceListController::sigKeyboardViewMade, this, [this](keyboardPage *keys) {
         connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);

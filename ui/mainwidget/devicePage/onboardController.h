@@ -175,7 +175,6 @@ signals:
 public slots:
     void onRuningOnboard0x19Cmd();
     void onRuningOnboard0x18Cmd();
-    void onOnboardFactoryResetAcknowledged();
     void onOnboardProfileComboxCurrentIndexChanged(QString text);
     void onCurIndexChangedSelMode(int selIndex);
     void onCurIndexChangedOn_board(int selIndex);

@@ -133,11 +133,17 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
         showNotice(problem);
 }
 
-// The keyboard's answers reach the job of its own model, which listens to
-// its link: nothing is left to pass on from here.
-void onboardController::onRuningOnboard0x19Cmd() {}
-void onboardController::onOnboardFactoryResetAcknowledged() {}
-void onboardController::onRuningOnboard0x18Cmd() {}
+// The keyboard's answers are taken by the job of its own model, which
+// listens to its link; the page only notes them for a developer.
+void onboardController::onRuningOnboard0x19Cmd()
+{
+    qCDebug(lcUi) << "On-board download: a macro packet answered";
+}
+
+void onboardController::onRuningOnboard0x18Cmd()
+{
+    qCDebug(lcUi) << "On-board download: a key map packet answered";
+}
 
 void onboardController::onOnboardSequenceFinished(int job, int result, const QString &reason)
 {
