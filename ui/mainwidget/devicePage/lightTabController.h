@@ -173,9 +173,8 @@ signals:
     void sidePanelShownWanted(bool shown);
     void sidePanelOnLightWanted();
     void lightSwitchToolWanted(int bindingListHeight);
-    // A toast for the page to show: at once, or after those queued before it.
+    // A toast for the page to show.
     void noticeWanted(const QString &text);
-    void noticeWantedAfterOthers(const QString &text);
     // What the other areas do about it (the page wires them).
     void sigMouseLightStateChanged();
     void sigMouseDpiColorsWanted();
