@@ -6,7 +6,9 @@
 #include "device/MainHidInterFace.h"
 #include "device/hidReportData.h"
 #include "model/lightSave.h"
+#include "model/mouseButtonSend.h"
 #include "model/mouseProfileSend.h"
+#include "model/onboardDownloadJob.h"
 #include "model/pageText.h"
 #include "model/profileDefaults.h"
 #include "platform/log/logCategories.h"
@@ -135,7 +137,7 @@ deviceResult deviceModel::switchProfile(int index)
 mouseProfileSend *deviceModel::mouseSend()
 {
     if (!m_mouseSend) {
-        m_mouseSend = new mouseProfileSend(m_link, displayName(), this);
+        m_mouseSend = new mouseProfileSend(m_link, mouseButtons(), displayName(), this);
         connect(m_mouseSend, &mouseProfileSend::sigNotice, this, &deviceModel::sigNotice);
     }
     return m_mouseSend;
@@ -303,6 +305,10 @@ void deviceModel::stopSendingProfile(const QString &why)
 {
     if (m_mouseSend)
         m_mouseSend->stop(why);
+    if (m_buttons)
+        m_buttons->cancel(why);
+    if (m_onboardJob)
+        m_onboardJob->cancel(why);
 }
 
 bool deviceModel::sendLightsToKeyboard(int index)

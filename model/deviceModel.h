@@ -2,6 +2,8 @@
 
 #include "core/commonTypes.h"
 #include "device/hidReportData.h"
+#include "device/MainHidInterFace.h"
+#include "device/onboardDownload.h"
 #include "model/deviceLightState.h"
 #include "model/keyBindingSave.h"
 #include "model/deviceResult.h"
@@ -12,12 +14,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class DDeviceKeyboardLink;
 class MainHidInterFace;
+class mouseButtonSend;
 class mouseProfileSend;
+class onboardDownloadJob;
 class xmlInterface;
 
 // deviceModel: one plugged device's state, shown on the device page or not:
@@ -87,6 +92,20 @@ public:
     int deviceWorkMode() const { return m_deviceWorkMode; }
     void setDeviceWorkMode(int mode) { m_deviceWorkMode = mode; }
 
+    // The keyboard's on-board download: profile n of the two layer files for
+    // the keys of its on-board view (in the view's order) written into the
+    // keyboard's memory. Done: started, and onboardJob()'s sigFinished says
+    // how it ended, naming the keyboard. Fails, nothing sent, while a job
+    // runs, when the files do not give a download (the text says what is
+    // wrong with them) or when it could not start. `steps`: the steps started.
+    deviceResult startOnboardDownload(const QByteArray &defaultLayer, const QByteArray &fn1Layer, int profileIndex,
+                                      const QList<onboardDownload::key> &keys, int *steps = nullptr);
+    // The keyboard's factory reset of its on-board memory, as the download.
+    deviceResult startOnboardFactoryReset(int *steps = nullptr);
+    bool isOnboardJobRunning() const;
+    // The keyboard's on-board jobs: made when first needed.
+    onboardDownloadJob *onboardJob();
+
     // ---- shown or not ----------------------------------------------------------------
     bool isShown() const { return m_isShown; }
     // The page shows the device from now on (or no longer): what the model was
@@ -153,9 +172,49 @@ public:
     deviceResult setPollingRate(int rateIndex);
     // The DPI levels and the level in use sent (0x41).
     deviceResult sendDpiTable(int level, const std::vector<hidReport::hidDpiLevel> &levels);
+    // The level in use (1..6) saved into the current profile, when the file
+    // holds another. Fails naming the mouse when the file could not be
+    // written (it keeps the level it had). Nothing is sent.
+    deviceResult saveDpiLevel(int level);
+    // The current profile's DPI levels and the level in use as its file holds
+    // them sent (0x41); the sniper level while the sniper key is held.
+    deviceResult sendDpiLevels();
+    // The level saved, then sent: the mouse gets the level the file holds.
+    deviceResult setDpiLevel(int level);
+    // The mouse's DPI button: the next selected level 1..5 after the one in
+    // use becomes the one in use (setDpiLevel).
+    deviceResult switchToNextDpiLevel();
+    // The sniper key held (or let go): the mouse is sent the sniper level
+    // (or the level in use again). Nothing is saved.
+    deviceResult setSniperKeyHeld(bool held);
+    bool isSniperKeyHeld() const { return m_sniperKeyHeld; }
+    // The current profile's usable DPI levels and the level in use; false
+    // when the device is no mouse or has no profile file.
+    bool readDpiLevels(QList<dpiItemInfo> *levels, int *level, QString *note) const;
     // A zone's light sent (0x42): 0 ring, 1 scroll wheel, 2 logo, with
     // whether the zone follows the ring.
     deviceResult sendMouseZoneLight(int zone, const colorInfoData &light, bool followsRing);
+
+    // ---- a mouse's buttons (0x47) ---------------------------------------------------------
+    // One button's function sent to the mouse at once: its caption index 0..7
+    // (Left Click, Dpi Loop, Forward_L, Backward_L, Right Click, Center Click,
+    // Forward_R, Backward_R) and its binding as the file holds it (keyCode
+    // "-1": none, the button's own function is sent); a macro's events are
+    // read from the macro file, or given. Done: started, each report then
+    // waits for the mouse's acknowledgement, and mouseButtons()'s sigFinished
+    // tells how it ended. Fails, nothing sent, when the mouse is not open,
+    // the index is no button, another button is still on its way or the
+    // function cannot be encoded (the text says which; empty for a device
+    // that is no mouse). The profile's buttons still on their way are sent
+    // again with this one in its place.
+    deviceResult sendMouseButton(int buttonIndex, const keyFunctionInfo &binding);
+    deviceResult sendMouseButton(int buttonIndex, const keyFunctionInfo &binding, const QList<macroEventInfo> &macroEvents);
+    // The mouse's button jobs (a button, a profile's buttons, a reset): made
+    // when first needed.
+    mouseButtonSend *mouseButtons();
+    bool isSendingButtons() const;
+    // A macro's events from the macro file, by its number.
+    std::function<QList<macroEventInfo>(int)> macroEventsReader() const;
 
     // One report queued on the device's worker after a pause (ms); false (and
     // a log line naming `what`) when it could not be.
@@ -166,8 +225,9 @@ public:
 
     // A mouse's buttons are still being sent from here.
     bool isSendingProfile() const;
-    // The device left: what was still being sent to it from here ends,
-    // without a word of failure (its leaving is told).
+    // The device left: what was still being sent to it ends (its profile, its
+    // buttons, its on-board job, whoever started them), without a word of
+    // failure from the profile sent (its leaving is told).
     void stopSendingProfile(const QString &why);
 
 public slots:
@@ -175,6 +235,11 @@ public slots:
     // the device it shows (sigProfileKeyPressed); any other device switches
     // and gets the profile here, and the user is told what failed.
     void onProfileKey(int index);
+    // The mouse's own DPI button, or its sniper key held or let go: the page
+    // does it for the mouse it shows; a mouse not shown does it here, and
+    // the user is told what failed.
+    void onDpiKey();
+    void onSniperKey(bool held);
 
 signals:
     // The shown device's own key or button asked for profile n.
@@ -209,6 +274,11 @@ private:
     deviceLightState m_light;
     int m_deviceWorkMode = 0;
     bool m_isShown = false;
+    bool m_sniperKeyHeld = false;
     // A mouse's profile sent from here; made when first needed.
     mouseProfileSend *m_mouseSend = nullptr;
+    // A mouse's 0x47 jobs, whoever started them; made when first needed.
+    mouseButtonSend *m_buttons = nullptr;
+    // A keyboard's on-board jobs; made when first needed.
+    onboardDownloadJob *m_onboardJob = nullptr;
 };

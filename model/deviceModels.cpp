@@ -35,6 +35,9 @@ deviceModel *deviceModels::add(const hidStructInfo &info, DDeviceKeyboardLink *l
     m_byLink.insert(link, made);
     // The device's own key or button switches its profile through its model.
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, made, &deviceModel::onProfileKey);
+    // So do its DPI and sniper keys.
+    connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, made, &deviceModel::onDpiKey);
+    connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, made, &deviceModel::onSniperKey);
     connect(made, &deviceModel::sigNotice, this, &deviceModels::sigNotice);
     connect(made, &deviceModel::sigNoticeAfterOthers, this, &deviceModels::sigNoticeAfterOthers);
     connect(made, &QObject::destroyed, this, [this, link, made] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // What an operation on a device did: done, or not, with the text that tells
@@ -12,3 +13,5 @@ struct [[nodiscard]] deviceResult
     static deviceResult done() { return deviceResult(); }
     static deviceResult failed(const QString &problem) { return deviceResult{false, problem}; }
 };
+
+Q_DECLARE_METATYPE(deviceResult)

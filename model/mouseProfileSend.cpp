@@ -9,6 +9,8 @@
 #include "device/MainHidInterFace.h"
 #include "device/ackedReportSequence.h"
 #include "device/hidReportData.h"
+#include "model/deviceResult.h"
+#include "model/mouseButtonSend.h"
 #include "device/mouseDpiLevels.h"
 #include "platform/log/logCategories.h"
 #include "model/mouseButtonSteps.h"
@@ -20,11 +22,17 @@
 #include <vector>
 
 
-mouseProfileSend::mouseProfileSend(DDeviceKeyboardLink *link, const QString &deviceName, QObject *parent)
+mouseProfileSend::mouseProfileSend(DDeviceKeyboardLink *link, mouseButtonSend *buttons, const QString &deviceName,
+                                   QObject *parent)
     : QObject(parent)
     , m_link(link)
+    , m_buttons(buttons)
     , m_name(deviceName)
 {
+    connect(buttons, &mouseButtonSend::sigFinished, this,
+            [this](int, int result, const QString &reason, const deviceResult &outcome) {
+                onButtonsFinished(result, reason, outcome.problem);
+            });
 }
 
 mouseProfileSend::~mouseProfileSend()
@@ -34,32 +42,25 @@ mouseProfileSend::~mouseProfileSend()
 
 bool mouseProfileSend::isSendingButtons() const
 {
-    return m_buttons && m_buttons->isRunning();
+    return m_sending && m_buttons && m_buttons->isRunning();
 }
 
 void mouseProfileSend::stop(const QString &why)
 {
-    if (m_buttons)
+    if (isSendingButtons())
         m_buttons->cancel(why);
 }
 
-ackedReportSequence *mouseProfileSend::sequence()
+void mouseProfileSend::onButtonsFinished(int result, const QString &reason, const QString &problem)
 {
-    if (m_buttons || !m_link)
-        return m_buttons;
-    m_buttons = new ackedReportSequence(this);
-    m_buttons->setLabel(QStringLiteral("Mouse 0x47 (not shown)"));
-    connect(m_link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, m_buttons.data(), &ackedReportSequence::acknowledge);
-    connect(m_link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_buttons.data(), &ackedReportSequence::writeRefused);
-    connect(m_buttons.data(), &ackedReportSequence::finished, this, [this](int result, const QString &reason) {
-        if (result == ackedReportSequence::Done)
-            return;
-        qCInfo(lcDevice).noquote() << QStringLiteral("[Mouse 0x47] %1 (not shown): buttons not sent: %2").arg(m_name, reason);
-        if (result == ackedReportSequence::Failed)
-            emit sigNotice(pageText(QT_TRANSLATE_NOOP("DDevicePage", "The profile's buttons could not be sent to %1"))
-                               .arg(m_name));
-    });
-    return m_buttons;
+    if (!m_sending)
+        return;
+    m_sending = false;
+    if (result == ackedReportSequence::Done)
+        return;
+    qCInfo(lcDevice).noquote() << QStringLiteral("[Mouse 0x47] %1 (not shown): buttons not sent: %2").arg(m_name, reason);
+    if (result == ackedReportSequence::Failed)
+        emit sigNotice(problem);
 }
 
 bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QByteArray &macroFile, int profileIndex,
@@ -87,8 +88,10 @@ bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QBy
         }
     };
 
-    // The button download of an earlier switch is over: this profile's comes.
-    stop(QStringLiteral("profile switched"));
+    // The buttons on their way (of an earlier switch, or a button saved) are
+    // over: this profile's come.
+    if (m_buttons)
+        m_buttons->cancel(QStringLiteral("profile switched"));
 
     // DPI levels and the level in use.
     QList<dpiItemInfo> stored;
@@ -143,8 +146,13 @@ bool mouseProfileSend::send(xmlInterface *xml, const QByteArray &file, const QBy
     for (const QString &p : qAsConst(problems))
         qCInfo(lcDevice).noquote()
             << QStringLiteral("[Mouse 0x47] %1 (not shown) profile %2, %3: not sent").arg(name).arg(profileIndex).arg(p);
-    if (!steps.isEmpty() && !sequence()->start(hid, steps))
-        queued = false;
+    if (!steps.isEmpty()) {
+        const mouseButtonSend::job kind = end == thenReset ? mouseButtonSend::Reset : mouseButtonSend::Profile;
+        if (m_buttons && m_buttons->start(kind, hid, steps))
+            m_sending = true;
+        else
+            queued = false;
+    }
     if (!queued && problem)
         *problem = notSent;
     return queued;

@@ -5,20 +5,21 @@
 #include <QPointer>
 #include <QString>
 
-class ackedReportSequence;
 class DDeviceKeyboardLink;
+class mouseButtonSend;
 class xmlInterface;
 
 // mouseProfileSend: a profile of a mouse's own file sent to that mouse from
 // its model, whether or not the page shows it: the profile's DPI levels
 // (0x41), polling rate (0x46), zone lights (0x42) and then its buttons (0x47,
-// each acknowledged, through a sequence of its own). The page's views and
-// engines are not touched. One per mouse model, a child of it; GUI thread only.
+// each acknowledged, as a job of the mouse's button sender). The page's views
+// and engines are not touched. One per mouse model, a child of it; GUI thread only.
 class mouseProfileSend : public QObject
 {
     Q_OBJECT
 public:
-    mouseProfileSend(DDeviceKeyboardLink *link, const QString &deviceName, QObject *parent = nullptr);
+    mouseProfileSend(DDeviceKeyboardLink *link, mouseButtonSend *buttons, const QString &deviceName,
+                     QObject *parent = nullptr);
     ~mouseProfileSend() override;
 
     // What follows the buttons: nothing, or the mouse's profile reset (0x14)
@@ -32,7 +33,7 @@ public:
               QString *problem, ending end = buttonsLast);
     // The pause after a reset (0x14) before the mouse takes the next report.
     static constexpr int resetSettleMs = 200;
-    // The buttons are still being sent.
+    // The buttons sent from here are still on their way.
     bool isSendingButtons() const;
     // Nothing more goes from here (the page sends the profile now, or the mouse left).
     void stop(const QString &why);
@@ -42,9 +43,11 @@ signals:
     void sigNotice(QString text);
 
 private:
-    ackedReportSequence *sequence();
+    void onButtonsFinished(int result, const QString &reason, const QString &problem);
 
     QPointer<DDeviceKeyboardLink> m_link;
+    QPointer<mouseButtonSend> m_buttons;
     QString m_name;
-    QPointer<ackedReportSequence> m_buttons;
+    // The button job running was started here.
+    bool m_sending = false;
 };

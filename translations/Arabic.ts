@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>تعذّر حفظ معدل الاستقصاء لـ %1: تعذّرت كتابة ملف التعريف الخاص به</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>تعذر إرسال وظيفة الزر إلى %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>تعذر تنزيل الإعدادات إلى %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>تعذرت استعادة إعدادات المصنع لـ %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>تعذر حفظ مستوى DPI لـ %1: تعذرت كتابة ملف التعريف الخاص به</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

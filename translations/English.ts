@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>The polling rate of %1 could not be saved: its profile file could not be written</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>The button&apos;s function could not be sent to %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>The config could not be downloaded to %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>The factory settings of %1 could not be restored</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>The DPI level of %1 could not be saved: its profile file could not be written</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

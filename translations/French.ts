@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Le taux d&apos;interrogation de %1 n&apos;a pas pu être enregistré : son fichier de profil n&apos;a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>La fonction du bouton n&apos;a pas pu être envoyée à %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>La configuration n&apos;a pas pu être téléchargée sur %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Les paramètres d&apos;usine de %1 n&apos;ont pas pu être restaurés</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Le niveau DPI de %1 n&apos;a pas pu être enregistré : son fichier de profil n&apos;a pas pu être écrit</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Die Abfragerate von %1 konnte nicht gespeichert werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>Die Tastenfunktion konnte nicht an %1 gesendet werden</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>Die Konfiguration konnte nicht auf %1 übertragen werden</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Die Werkseinstellungen von %1 konnten nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Die DPI-Stufe von %1 konnte nicht gespeichert werden: Die Profildatei des Geräts konnte nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

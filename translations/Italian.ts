@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Non è stato possibile salvare la frequenza di polling di %1: impossibile scrivere il suo file del profilo</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>Non è stato possibile inviare la funzione del pulsante a %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>Non è stato possibile scaricare la configurazione su %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Non è stato possibile ripristinare le impostazioni di fabbrica di %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Non è stato possibile salvare il livello DPI di %1: non è stato possibile scrivere il suo file del profilo</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

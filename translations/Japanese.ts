@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>%1 のポーリングレートを保存できませんでした: プロファイルファイルに書き込めませんでした</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>ボタンの機能を %1 に送信できませんでした</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>設定を %1 にダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>%1 の工場出荷時設定を復元できませんでした</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1 の DPI レベルを保存できませんでした：プロファイルファイルを書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>%1의 폴링 속도를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>버튼 기능을 %1(으)로 보낼 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>구성을 %1(으)로 다운로드할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>%1의 공장 설정을 복원할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>%1의 DPI 단계를 저장할 수 없습니다: 프로필 파일을 쓸 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

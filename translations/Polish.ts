@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Nie można zapisać częstotliwości odpytywania urządzenia %1: nie można zapisać jego pliku profilu</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>Nie udało się wysłać funkcji przycisku do %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>Nie udało się pobrać konfiguracji do %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Nie udało się przywrócić ustawień fabrycznych %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Nie udało się zapisać poziomu DPI %1: nie udało się zapisać jego pliku profilu</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

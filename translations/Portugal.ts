@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Não foi possível guardar a taxa de sondagem de %1: não foi possível escrever o seu ficheiro de perfil</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>Não foi possível enviar a função do botão para %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>Não foi possível transferir a configuração para %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Não foi possível restaurar as definições de fábrica de %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Não foi possível guardar o nível de DPI de %1: não foi possível escrever o seu ficheiro de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>Не удалось сохранить частоту опроса %1: не удалось записать файл профиля устройства</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>Не удалось отправить функцию кнопки на %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>Не удалось загрузить конфигурацию в %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>Не удалось восстановить заводские настройки %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>Не удалось сохранить уровень DPI %1: не удалось записать его файл профиля</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

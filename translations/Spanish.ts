@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>No se pudo guardar la frecuencia de sondeo de %1: no se pudo escribir su archivo de perfil</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>No se pudo enviar la función del botón a %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>No se pudo descargar la configuración en %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>No se pudo restaurar la configuración de fábrica de %1</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>No se pudo guardar el nivel de DPI de %1: no se pudo escribir su archivo de perfil</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>无法保存 %1 的回报率：无法写入其配置文件</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>无法将按键功能发送到 %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>无法将配置下载到 %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>无法恢复 %1 的出厂设置</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>无法保存 %1 的 DPI 档位：无法写入其配置文件</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

@@ -1453,6 +1453,22 @@
         <source>The polling rate of %1 could not be saved: its profile file could not be written</source>
         <translation>無法儲存 %1 的回報率：無法寫入其設定檔</translation>
     </message>
+    <message>
+        <source>The button&apos;s function could not be sent to %1</source>
+        <translation>無法將按鍵功能傳送到 %1</translation>
+    </message>
+    <message>
+        <source>The config could not be downloaded to %1</source>
+        <translation>無法將設定下載到 %1</translation>
+    </message>
+    <message>
+        <source>The factory settings of %1 could not be restored</source>
+        <translation>無法還原 %1 的原廠設定</translation>
+    </message>
+    <message>
+        <source>The DPI level of %1 could not be saved: its profile file could not be written</source>
+        <translation>無法儲存 %1 的 DPI 檔位：無法寫入其設定檔</translation>
+    </message>
 </context>
 <context>
     <name>DDpiConfigListItem</name>

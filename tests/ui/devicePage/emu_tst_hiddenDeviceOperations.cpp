@@ -9,6 +9,10 @@
 // hidden device's file fails naming it when the file cannot take it; a hidden
 // mouse's rate, DPI table and zone light reach that mouse and no other device;
 // a mouse unplugged while its model sends leaves the shown keyboard untouched.
+// An on-board download and a button's function (0x47) go through the model to
+// its own device only, with two devices of one model each getting its own
+// bytes; a device unplugged while they are on their way is told by name and
+// never reported done. A hidden mouse's DPI and sniper keys act on that mouse.
 
 #include "core/DDataManager.h"
 #include "tests/common/devicePageAreas.h"
@@ -20,18 +24,26 @@
 #include "model/deviceModels.h"
 #include "model/keyBindingSave.h"
 #include "tests/common/fileSizeLimit.h"
+#include "tests/common/macroEventRecord.h"
 #include "tests/common/testMainWindow.h"
 #include "tests/device/emuDeviceFixture.h"
 #include "ui/mainwidget/DHomePage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/deviceListController.h"
+#include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
+#include "model/mouseButtonSend.h"
+#include "model/onboardDownloadJob.h"
+#include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
 #include "ui/mainwidget/devicePage/mouseController.h"
+#include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/onboardController.h"
 #include "ui/mainwidget/devicePage/profileController.h"
 #include "ui/mainwidget/questionSeam.h"
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -98,6 +110,12 @@ private slots:
     void hiddenMouseSettingsSentToThatMouse();
     void hiddenMouseRateEqualsShownRate();
     void mouseUnpluggedWhileItsModelSends();
+    void hiddenKeyboardDownloadsItsOwnConfig();
+    void keyboardUnpluggedWhileItsModelDownloads();
+    void hiddenMouseButtonGoesToThatMouse();
+    void mouseUnpluggedWhileItsButtonIsSent_data();
+    void mouseUnpluggedWhileItsButtonIsSent();
+    void hiddenMouseKeysActOnThatMouse();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -115,6 +133,14 @@ private:
     // Profile 1 of the device's file moves away from its defaults.
     void changeProfile(int id);
     QString shownName(const char *model) const;
+    // The shown keyboard in the on-board mode, its on-board files made.
+    void enterOnboard();
+    // The keys of the on-board view, in its order.
+    QList<onboardDownload::key> onboardKeys() const;
+    // The two layer files beside a device's profile file.
+    static QByteArray layerFile(deviceModel *model, bool fn1);
+    // Key 4 of the default layer of on-board profile 1 sends `usage`.
+    void bindOnboardKey(deviceModel *model, const char *usage);
 
     QTemporaryDir m_home;
     DMainWidget *m_window = nullptr;
@@ -135,6 +161,7 @@ QString tst_HiddenDeviceOperations::shownName(const char *model) const
 
 void tst_HiddenDeviceOperations::initTestCase()
 {
+    qRegisterMetaType<deviceResult>();
     testMainWindow::usePrivateHome(m_home.path());
     testMainWindow::show(&m_window);
     if (QTest::currentTestFailed())
@@ -590,6 +617,291 @@ void tst_HiddenDeviceOperations::mouseUnpluggedWhileItsModelSends()
     QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(keyboard));
     QCOMPARE(page()->shownModel(), modelOf(keyboard));
     untouched(keyboard, keyboardBefore, keyboardFile, keyboardBytes);
+}
+
+void tst_HiddenDeviceOperations::enterOnboard()
+{
+    page()->onboard()->onCurIndexChangedSelMode(1);
+    QCOMPARE(page()->shownModel()->deviceWorkMode(), 1);
+    QVERIFY(page()->onboard()->onboardPage());
+}
+
+QList<onboardDownload::key> tst_HiddenDeviceOperations::onboardKeys() const
+{
+    QList<onboardDownload::key> keys;
+    for (SoftKeyboardButCustom *key : page()->onboard()->onboardPage()->getKeyButtonList())
+        keys << onboardDownload::key{key->getKeyDec(), key->getKeyCharacter()};
+    return keys;
+}
+
+QByteArray tst_HiddenDeviceOperations::layerFile(deviceModel *model, bool fn1)
+{
+    const QString folder = QFileInfo(QFile::decodeName(model->profileFilePath())).path();
+    return QFile::encodeName(folder + (fn1 ? QStringLiteral("/OnboardFN1ProFile.xml")
+                                           : QStringLiteral("/OnboardDefaultProFile.xml")));
+}
+
+void tst_HiddenDeviceOperations::bindOnboardKey(deviceModel *model, const char *usage)
+{
+    const QByteArray file = layerFile(model, false);
+    QVERIFY2(QFileInfo::exists(QFile::decodeName(file)), file.constData());
+    QVERIFY(store()->deleteKeyBinding(file.constData(), "1", "4"));
+    QVERIFY(store()->addKeyBinding(file.constData(), "1", "4", "A", "0", "1", "1", usage));
+}
+
+// Two keyboards of one model, each with its on-board files: A typing C on the
+// shown one, downloaded through the page, A typing B on the hidden one,
+// downloaded through its model. Each keyboard's memory holds its own key and
+// received one download's reports, the same number each; the page was not
+// held by the hidden one's download, and it told nothing of it.
+void tst_HiddenDeviceOperations::hiddenKeyboardDownloadsItsOwnConfig()
+{
+    int shown = -1, hidden = -1;
+    plugPair("KBD70", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    showDevice(hidden);
+    enterOnboard();
+    showDevice(shown);
+    enterOnboard();
+    bindOnboardKey(modelOf(shown), "6");
+    bindOnboardKey(modelOf(hidden), "5");
+    const QList<onboardDownload::key> keys = onboardKeys();
+    QVERIFY(!keys.isEmpty());
+    hidemu::clearReceived(shown);
+    hidemu::clearReceived(hidden);
+    const uint64_t shownMaps = hidemu::onboardFlash(shown).keyMapReports;
+    const uint64_t hiddenMaps = hidemu::onboardFlash(hidden).keyMapReports;
+
+    page()->onboard()->on_toolButton_OnboardDownload_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->onboard()->isOnboardJobRunning(), 20000);
+    QCOMPARE(page()->lastNoticeText(), QStringLiteral("Download config successful"));
+    settle(shown);
+    const QList<hidemu::ReceivedReport> shownSent = emuFixture::receivedWith(shown, 0x18);
+    QVERIFY(!shownSent.isEmpty());
+    QCOMPARE(emuFixture::receivedWith(hidden, 0x18).size(), 0);
+
+    deviceModel *model = modelOf(hidden);
+    QSignalSpy finished(model->onboardJob(), &onboardDownloadJob::sigFinished);
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+    const deviceResult started = model->startOnboardDownload(layerFile(model, false), layerFile(model, true), 1, keys);
+    QVERIFY2(started.ok, qPrintable(started.problem));
+    QVERIFY(!page()->onboard()->isOnboardJobRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    const deviceResult outcome = finished.at(0).at(3).value<deviceResult>();
+    QVERIFY2(outcome.ok, qPrintable(outcome.problem));
+    settle(hidden);
+    QCOMPARE(told.count(), 0);
+
+    const hidemu::OnboardFlash shownFlash = hidemu::onboardFlash(shown);
+    const hidemu::OnboardFlash hiddenFlash = hidemu::onboardFlash(hidden);
+    // Key 4's entry: its place in the view's order.
+    int place = -1;
+    for (int i = 0; i < keys.size() && place < 0; ++i)
+        if (keys.at(i).keyDec == 4)
+            place = i;
+    QVERIFY(place >= 0);
+    QCOMPARE(int(shownFlash.layers[0][size_t(place * 4 + 1)]), 6);
+    QCOMPARE(int(hiddenFlash.layers[0][size_t(place * 4 + 1)]), 5);
+    QCOMPARE(hiddenFlash.keyMapReports - hiddenMaps, shownFlash.keyMapReports - shownMaps);
+    QCOMPARE(emuFixture::receivedWith(shown, 0x18).size(), shownSent.size());
+    QCOMPARE(emuFixture::receivedWith(hidden, 0x18).size(), shownSent.size());
+    QCOMPARE(emuFixture::receivedWith(shown, 0x19).size(), emuFixture::receivedWith(hidden, 0x19).size());
+    QCOMPARE(hiddenFlash.badReports, uint64_t(0));
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+}
+
+// A keyboard not shown, its model downloading (slow answers), unplugged: the
+// download ends failed, naming the keyboard and what was not written; the
+// keyboard shown received none of it, and no handle was misused.
+void tst_HiddenDeviceOperations::keyboardUnpluggedWhileItsModelDownloads()
+{
+    int shown = -1, hidden = -1;
+    plugPair("KBD70", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    m_plugged.removeAll(hidden);
+    showDevice(hidden);
+    enterOnboard();
+    showDevice(shown);
+    enterOnboard();
+    const QList<onboardDownload::key> keys = onboardKeys();
+    const int misuse = hidemu::misuseCount();
+    hidemu::clearReceived(shown);
+    QVERIFY(hidemu::delayAnswer(hidden, 0x19, 30));
+    QPointer<deviceModel> model = modelOf(hidden);
+    QSignalSpy finished(model->onboardJob(), &onboardDownloadJob::sigFinished);
+
+    const deviceResult started = model->startOnboardDownload(layerFile(model, false), layerFile(model, true), 1, keys);
+    QVERIFY2(started.ok, qPrintable(started.problem));
+    QTRY_VERIFY(emuFixture::receivedWith(hidden, 0x19).size() >= 2);
+    QVERIFY(hidemu::unplug(hidden));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    const deviceResult outcome = finished.at(0).at(3).value<deviceResult>();
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.problem, QStringLiteral("The config could not be downloaded to %1").arg(shownName("KBD70")));
+    QTRY_VERIFY_WITH_TIMEOUT(!model, 10000);
+
+    QVERIFY(emuFixture::queuedCallsRan());
+    QCOMPARE(hidemu::misuseCount(), misuse);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+    settle(shown);
+    QCOMPARE(emuFixture::receivedWith(shown, 0x18).size(), 0);
+    QCOMPARE(emuFixture::receivedWith(shown, 0x19).size(), 0);
+}
+
+// Two mice of one model: Forward typing C saved on the shown one's page,
+// Forward typing B sent to the hidden one through its model. Each mouse holds
+// its own and got one report; the page told only of its own.
+void tst_HiddenDeviceOperations::hiddenMouseButtonGoesToThatMouse()
+{
+    int shown = -1, hidden = -1;
+    plugPair("MSE01", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    hidemu::clearReceived(shown);
+    hidemu::clearReceived(hidden);
+    auto typing = [](const char *usage) {
+        keyFunctionInfo b;
+        qstrncpy(b.keyCode, "16", sizeof b.keyCode);
+        qstrncpy(b.keyChar, "Forward_L", sizeof b.keyChar);
+        qstrncpy(b.operateType, "0", sizeof b.operateType);
+        qstrncpy(b.repeatNum, "1", sizeof b.repeatNum);
+        qstrncpy(b.mode, "1", sizeof b.mode);
+        qstrncpy(b.Value, usage, sizeof b.Value);
+        return b;
+    };
+    QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(2, typing("6")));
+    settle(shown);
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+    deviceModel *model = modelOf(hidden);
+    QSignalSpy finished(model->mouseButtons(), &mouseButtonSend::sigFinished);
+    const deviceResult started = model->sendMouseButton(2, typing("5"));
+    QVERIFY2(started.ok, qPrintable(started.problem));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(3).value<deviceResult>().ok);
+    settle(hidden);
+
+    QCOMPARE(emuFixture::buttonSlotLine(shown, 2), QStringLiteral("slot 02 forward: key 06"));
+    QCOMPARE(emuFixture::buttonSlotLine(hidden, 2), QStringLiteral("slot 02 forward: key 05"));
+    QCOMPARE(emuFixture::receivedWith(shown, kMouseButtonCommand).size(), 1);
+    QCOMPARE(emuFixture::receivedWith(hidden, kMouseButtonCommand).size(), 1);
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
+}
+
+void tst_HiddenDeviceOperations::mouseUnpluggedWhileItsButtonIsSent_data()
+{
+    QTest::addColumn<bool>("throughPage");   // the mouse shown, else not shown
+    QTest::newRow("shown, saved on the page") << true;
+    QTest::newRow("not shown, through its model") << false;
+}
+
+// A keyboard and a mouse; the mouse, never acknowledging, is unplugged while
+// a button's function is on its way to it: the end is a failure naming the
+// mouse (on the page when it was shown), never a success, and the keyboard's
+// file is untouched (and the keyboard too, when it stayed shown).
+void tst_HiddenDeviceOperations::mouseUnpluggedWhileItsButtonIsSent()
+{
+    QFETCH(bool, throughPage);
+    int keyboard = -1, mouse = -1;
+    plugKeyboardAndMouse("4-9", "4-10", &keyboard, &mouse);
+    m_plugged << keyboard;
+    if (QTest::currentTestFailed())
+        return;
+    if (throughPage)
+        showDevice(mouse);
+    const QByteArray keyboardFile = modelOf(keyboard)->profileFilePath();
+    const QByteArray keyboardBytes = fileBytes(keyboardFile);
+    const size_t keyboardBefore = hidemu::received(keyboard).size();
+    const int misuse = hidemu::misuseCount();
+    QVERIFY(hidemu::delayAnswer(mouse, kMouseButtonCommand, -1));
+    QPointer<deviceModel> model = modelOf(mouse);
+    QSignalSpy finished(model->mouseButtons(), &mouseButtonSend::sigFinished);
+    // A macro of 37 events: five reports, each waiting for its acknowledgement.
+    keyFunctionInfo macro;
+    qstrncpy(macro.keyCode, "16", sizeof macro.keyCode);
+    qstrncpy(macro.keyChar, "Forward_L", sizeof macro.keyChar);
+    qstrncpy(macro.operateType, "1", sizeof macro.operateType);
+    qstrncpy(macro.repeatNum, "1", sizeof macro.repeatNum);
+    qstrncpy(macro.mode, "1", sizeof macro.mode);
+    qstrncpy(macro.Value, "3", sizeof macro.Value);
+    QList<macroEventInfo> events;
+    for (int i = 0; i < 37; ++i)
+        events << macroEventRecord("key", 4 + i / 2, i % 2 == 0, 10 * (i + 1), "K");
+    const int sentBefore = emuFixture::receivedWith(mouse, kMouseButtonCommand).size();
+
+    if (throughPage) {
+        QVERIFY(pageArea<mouseController>(page())->downloadMouseButton(2, macro, events));
+    } else {
+        const deviceResult started = model->sendMouseButton(2, macro, events);
+        QVERIFY2(started.ok, qPrintable(started.problem));
+    }
+    QSignalSpy told(page(), &DDevicePage::sigNoticeShown);
+    QTRY_COMPARE(emuFixture::receivedWith(mouse, kMouseButtonCommand).size(), sentBefore + 1);
+    QVERIFY(hidemu::unplug(mouse));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!model, 10000);
+    QVERIFY(emuFixture::queuedCallsRan());
+
+    QVERIFY(finished.at(0).at(1).toInt() != ackedReportSequence::Done);
+    const QString failure =
+        QStringLiteral("The button's function could not be sent to %1").arg(shownName("MSE01"));
+    QCOMPARE(finished.at(0).at(3).value<deviceResult>().problem, failure);
+    QStringList texts;
+    for (const QList<QVariant> &text : qAsConst(told))
+        texts << text.value(0).toString();
+    QCOMPARE(texts.contains(failure), throughPage);
+    QVERIFY2(!texts.contains(QStringLiteral("Operate successful")), qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(hidemu::misuseCount(), misuse);
+    QTRY_COMPARE(page()->currentHidPath(), emuFixture::commandPath(keyboard));
+    // The page that showed the mouse shows the keyboard now, and sends it its light.
+    if (throughPage)
+        QCOMPARE(fileBytes(keyboardFile), keyboardBytes);
+    else
+        untouched(keyboard, keyboardBefore, keyboardFile, keyboardBytes);
+}
+
+// Two mice, the first shown: the hidden one's DPI button moves that mouse to
+// its next level, in its own file; its sniper key, held and let go, sends it
+// the sniper level and then its level again. The shown mouse receives no DPI
+// report and its file keeps its level.
+void tst_HiddenDeviceOperations::hiddenMouseKeysActOnThatMouse()
+{
+    int shown = -1, hidden = -1;
+    plugPair("MSE01", &shown, &hidden);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray shownFile = modelOf(shown)->profileFilePath();
+    const QByteArray hiddenFile = modelOf(hidden)->profileFilePath();
+    xmlInterface reader;
+    const int shownLevel = reader.readDpiUsingIndex(shownFile.constData(), "1");
+    const int hiddenLevel = reader.readDpiUsingIndex(hiddenFile.constData(), "1");
+    QCOMPARE(hiddenLevel, 3);
+    // Forward does the sniper function on the hidden mouse.
+    QVERIFY(store()->addKeyBinding(hiddenFile.constData(), "1", "16", "Forward_L", "4", "1", "1", "7"));
+    hidemu::clearReceived(shown);
+    hidemu::clearReceived(hidden);
+
+    QVERIFY(hidemu::press(hidden, 32));
+    QVERIFY(hidemu::release(hidden, 32));
+    QTRY_COMPARE(hidemu::mouseSettings(hidden).activeLevel, 4);
+    reader.clearCache();
+    QCOMPARE(reader.readDpiUsingIndex(hiddenFile.constData(), "1"), 4);
+    QVERIFY(hidemu::press(hidden, 16));
+    QTRY_COMPARE(hidemu::mouseSettings(hidden).activeLevel, 6);
+    QVERIFY(hidemu::release(hidden, 16));
+    QTRY_COMPARE(hidemu::mouseSettings(hidden).activeLevel, 4);
+    QCOMPARE(emuFixture::receivedWith(hidden, 0x41).size(), 3);
+    settle(hidden);
+
+    settle(shown);
+    QCOMPARE(emuFixture::receivedWith(shown, 0x41).size(), 0);
+    reader.clearCache();
+    QCOMPARE(reader.readDpiUsingIndex(shownFile.constData(), "1"), shownLevel);
+    QCOMPARE(pageArea<mouseController>(page())->mouseConfigView()->usingIndex(), shownLevel);
+    QVERIFY(!pageArea<mouseController>(page())->isSniperKeyActive());
+    QCOMPARE(page()->currentHidPath(), emuFixture::commandPath(shown));
 }
 
 QTEST_MAIN(tst_HiddenDeviceOperations)

@@ -31,6 +31,7 @@
 #include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
+#include "model/deviceModel.h"
 #include "tests/common/macroEventRecord.h"
 #include "tests/common/fileSizeLimit.h"
 
@@ -795,7 +796,7 @@ void tst_Onboard::neverAcknowledgedFailsAfterThreeResends()
     const size_t count = hidemu::receivedCount(m_id);
     // The download's sequence has ended with no timer left that could send
     // again, and what the worker was handed is written.
-    const QList<ackedReportSequence *> sequences = m_page->onboard()->findChildren<ackedReportSequence *>();
+    const QList<ackedReportSequence *> sequences = m_page->shownModel()->findChildren<ackedReportSequence *>();
     QVERIFY(!sequences.isEmpty());
     for (ackedReportSequence *sequence : sequences) {
         QVERIFY(!sequence->isRunning());

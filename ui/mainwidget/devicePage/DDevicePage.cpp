@@ -151,7 +151,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     DMusicInput::attachTo(m_pLightDealMain);
     m_pMouseLightDealMain = new mouseLightDealMain(nullptr);
 
-    m_mouse = new mouseController(this, m_pMouseLightDealMain);
+    m_mouse = new mouseController(this, m_shown, m_pMouseLightDealMain, ui->page_MousePerformance,
+                                  ui->page_MouseDpiConfig);
     m_profiles = new profileController(this, ui->page_ProfileOperate->form(), m_pLightDealMain);
 
     connect(makePressableGroup(this, QStringLiteral("mainPage"),
@@ -186,11 +187,12 @@ DDevicePage::DDevicePage(QWidget *parent)
                                      {ui->pushButton_SoftKeyboard, 2}, {ui->pushButton_MousePerformance, 3},
                                      {ui->pushButton_MouseDpiConfig, 4}});
     connect(m_toolTabs, &QButtonGroup::idClicked, this, &DDevicePage::onCurIndexChangedOperate);
-    m_onboard = new onboardController(this, ui->page_Onboard);
+    m_onboard = new onboardController(this, ui->page_Onboard, m_shown, m_strDesktopPath);
     m_onboard->setKeyPanel(m_keyFunctionController->panel());
 
     // The device list and the devices' links.
-    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_pLightDealMain, m_pMouseLightDealMain);
+    m_devices = new deviceListController(this, ui->widget_DeviceListArea->form(), m_models, m_pLightDealMain,
+                                         m_pMouseLightDealMain, ui->hidDeviceShowFrame, ui->mouseLightFrame);
     connectAreas();
     pushPageState();
 
@@ -284,6 +286,12 @@ void DDevicePage::connectAreas()
     connect(m_devices, &deviceListController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_mouse, &mouseController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_mouse, &mouseController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
+    connect(m_mouse, &mouseController::sigZoneEffectsShown, this, &DDevicePage::showMouseZoneEffects);
+    connect(m_mouse, &mouseController::sigSidePanelShown, this, &DDevicePage::setSidePanelShown);
+    connect(m_mouse, &mouseController::sigToolTabShown, this, &DDevicePage::showToolTab);
+    connect(m_mouse, &mouseController::sigProfileCaptionShown, this, &DDevicePage::showProfileCaption);
+    connect(m_mouse, &mouseController::sigLightSynchronizeChecked, this, &DDevicePage::setLightSynchronizeChecked);
+    connect(m_mouse, &mouseController::sigKeyPagesProfileIndex, this, &DDevicePage::giveKeyPagesProfileIndex);
     connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_keyFunctionController, &keyFunctionController::noticeWanted, this, &DDevicePage::showNotice);
     connect(m_keyFunctionController, &keyFunctionController::noticeWantedAfterOthers, this,
@@ -302,8 +310,34 @@ void DDevicePage::connectAreas()
     connect(m_profiles, &profileController::keySelected, this, &DDevicePage::setSelectedKey);
     connect(m_profiles, &profileController::selectPageChosen, this, &DDevicePage::setSelectPage);
     connect(m_lightTab, &lightTabController::tabShown, this, &DDevicePage::setCurrentTab);
-    // The device list: links and views made, devices coming and going.
+    // What the on-board editor shows on the page.
+    connect(m_onboard, &onboardController::sigDefaultKeyFunctionShown, this, &DDevicePage::showDefaultKeyFunction);
+    connect(m_onboard, &onboardController::sigOnboardViewShown, this, &DDevicePage::showOnboardView);
+    connect(m_onboard, &onboardController::sigAppOnlyFunctionsShown, this, &DDevicePage::setAppOnlyFunctionsShown);
+    connect(m_onboard, &onboardController::sigToolTabChosen, this, &DDevicePage::chooseToolTab);
+    connect(m_onboard, &onboardController::sigKeyTabWanted, this, [this] { onCurIndexChangedMainPage(0); });
+    connect(m_onboard, &onboardController::sigKeyPanelWanted, this, &DDevicePage::openKeyPanel);
+    connect(m_onboard, &onboardController::sigModeRowMarginsWanted, this, &DDevicePage::updateKeyboardAreaMargins);
+    connect(m_onboard, &onboardController::sigDeviceListEnabled, this, &DDevicePage::setDeviceListEnabled);
+    connect(m_onboard, &onboardController::sigKeyPagesProfileIndex, this, &DDevicePage::giveKeyPagesProfileIndex);
+    connect(m_onboard, &onboardController::sigArrowShown, this, &DDevicePage::setShownArrow);
+    connect(m_onboard, &onboardController::sigArrowCloseWanted, this, &DDevicePage::onCloseMenuWidow);
+    // The device list: the device shown, links and views made, devices coming and going.
+    connect(this, &DDevicePage::sigHomePageDeviceItemClicked, m_devices, &deviceListController::onHomePageDeviceItemClicked);
+    connect(m_devices, &deviceListController::sigModelToShow, this, &DDevicePage::showModel);
+    connect(m_devices, &deviceListController::sigLoadWanted, this, &DDevicePage::onInitLoadHid);
+    connect(m_devices, &deviceListController::sigDeviceAreaShown, this, &DDevicePage::showDeviceArea);
+    connect(m_devices, &deviceListController::sigDeviceHeaderShown, this, &DDevicePage::showDeviceHeader);
+    connect(m_devices, &deviceListController::sigDeviceViewGrows, this, &DDevicePage::letDeviceViewGrow);
+    connect(m_devices, &deviceListController::sigKeyboardViewPlaced, m_pAreaGrowth, &deviceAreaGrowth::setKeyboardView);
+    connect(m_devices, &deviceListController::sigSidePanelClosed, this, &DDevicePage::on_pushButton_CloseLedCustom_clicked);
+    connect(m_devices, &deviceListController::sigLinkGoing, this, [this](DDeviceKeyboardLink *link) { link->disconnect(this); });
+    connect(m_devices, &deviceListController::sigHidDeviceListUpdate, this, &DDevicePage::sigHidDeviceListUpdate);
+    connect(m_devices, &deviceListController::sigDeviceRescanWanted, this, &DDevicePage::sigDeviceRescanWanted);
+    connect(m_devices, &deviceListController::sigFirmwareHandBackEnded, this, &DDevicePage::sigFirmwareHandBackEnded);
     connect(m_devices, &deviceListController::sigLinkMade, this, [this](DDeviceKeyboardLink *link) {
+        connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, this, &DDevicePage::onHidWriteErrorInfo);
+        connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, this, &DDevicePage::sigCloseWindowForThis_DevicePage);
         m_mouse->connectLink(link);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, m_onboard, &onboardController::onRuningOnboard0x19Cmd);
         connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, m_onboard, &onboardController::onRuningOnboard0x18Cmd);
@@ -311,10 +345,12 @@ void DDevicePage::connectAreas()
                 &onboardController::onOnboardFactoryResetAcknowledged);
     });
     connect(m_devices, &deviceListController::sigKeyboardViewMade, this, [this](keyboardPage *keys) {
+        connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, this, &DDevicePage::onKeyboardAlreadyLoad_Over);
         connect(keys, &keyboardPage::sigUpdateCustomLight, m_lightTab, &lightTabController::onUpdateCustomLight);
         connect(keys, &keyboardPage::sigKeyboardClicked, m_keyFunctionController, &keyFunctionController::onKeyboardClicked);
     });
     connect(m_devices, &deviceListController::sigMouseButtonsViewMade, this, [this](DMousePage *buttons) {
+        connect(buttons, &DMousePage::sigMouseInfoAlreadyLoad, this, &DDevicePage::onMouseInfoAlreadyLoad);
         connect(buttons, &DMousePage::sigMouseButtonClicked, m_keyFunctionController,
                 &keyFunctionController::onMouseButtonClicked);
     });
@@ -343,6 +379,7 @@ void DDevicePage::connectAreas()
             &keyFunctionController::unselectKeyButton);
     connect(m_devices, &deviceListController::sigOnboardJobCancelled, m_onboard, &onboardController::cancelOnboardJob);
     connect(m_devices, &deviceListController::sigMouseDownloadsCancelled, m_mouse, &mouseController::cancelDownloadsOf);
+    connect(m_devices, &deviceListController::sigMouseDownloadsCancelled, this, &DDevicePage::cancelOnboardJobOf);
     deviceListController::onboardJobQuery onboardJob;
     onboardJob.keepsDevice = [this](const QString &hidPath, bool tell) {
         return m_onboard->keepsOnboardJobDevice(hidPath, tell);
@@ -1391,20 +1428,10 @@ void DDevicePage::showDeviceArea(bool device)
     ui->stackedWidget_KeyboardArea->setCurrentWidget(device ? ui->page_KeyboardShow : ui->page_TipShow);
 }
 
-QWidget *DDevicePage::deviceViewHost() const
-{
-    return ui->hidDeviceShowFrame;
-}
-
 void DDevicePage::letDeviceViewGrow(bool grow)
 {
     ui->horizontalLayout_page_deviceShow->setStretch(1, grow ? 1 : 0);
     ui->verticalLayout_frame_32->setStretch(1, grow ? 1 : 0);
-}
-
-QWidget *DDevicePage::mouseLightHost() const
-{
-    return ui->mouseLightFrame;
 }
 
 void DDevicePage::closeSidePanel()
@@ -1429,6 +1456,14 @@ void DDevicePage::openSidePanelOnKeys()
     ui->pushButton_Custom->setChecked(true);
     ui->pushButton_Led->setChecked(false);
     ui->pushButton_PerformanceChang->setChecked(false);
+}
+
+void DDevicePage::openKeyPanel()
+{
+    if (isSidePanelOpen() && m_stopPageIndexp == 0)
+        return;
+    qCDebug(lcUi) << "The side panel opens on the key functions";
+    openSidePanelOnKeys();
 }
 
 // ---- the hidden buttons --------------------------------------

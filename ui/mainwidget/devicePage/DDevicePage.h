@@ -73,7 +73,6 @@ public:
     QPoint getNoticePoint() const;
     QPoint noticePoint() const { return getNoticePoint(); }
     void updateKeyboardAreaMargins();
-    void adjustModeRowMargins() { updateKeyboardAreaMargins(); }
     void showOnboardExplain();
     void initButtonLists();
 
@@ -104,7 +103,6 @@ public:
     QWidget *subPage(const QString &className) const;
 
     // ---- for the controllers -------------------------------------------------
-    deviceAreaGrowth *areaGrowth() const { return m_pAreaGrowth; }
     void setBindingListHeight(int height);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
@@ -112,13 +110,9 @@ public:
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
     void showNoticeAfterOthers(const QString &text);
-    // The pop-up that onCloseMenuWidow hides.
-    void setShownArrow(ArrowWidget *arrow);
     bool isCurrentOpen() const;
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
-    // The on-board download or reset running on this link's keyboard ends.
-    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
 
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
@@ -126,36 +120,15 @@ public:
     // The tool tab of this id of the "operate" group checked and its page shown
     // (0 performance, 1 bound keys, 2 soft keyboard, 3 mouse performance, 4 DPI).
     void showToolTab(int id);
-    // The tool tab of this id checked and its page shown as a click on it shows it.
-    void chooseToolTab(int id);
-    // The device view shows the on-board editor, or the device's picture.
-    void showOnboardView(bool onboard);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
-    // The light tab shows the effects of the mouse's ring or of its scroll
-    // wheel and logo.
-    void showMouseZoneEffects(bool ring);
     // The light tab marks Musical Rhythm as the effect in use.
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
     void showDefaultKeyFunction();
-    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
-    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
-    void setAppOnlyFunctionsShown(bool shown);
     // The page under the keyboard of a tool tab's id (see showToolTab()), for
     // the view it hosts.
     QWidget *toolPage(int id) const;
-    // The device list answers clicks, or not (while an on-board job runs).
-    void setDeviceListEnabled(bool on);
-    // The Keys tab checked and the device's product and own name in the header.
-    void showDeviceHeader(const QString &product, const QString &name);
-    // The keyboard area shows the device (or the tip that none is connected).
-    void showDeviceArea(bool device);
-    // Where the device's picture (keyboard or mouse) and the mouse's light
-    // zones are placed; the keyboard's picture grows with the page, the mouse's not.
-    QWidget *deviceViewHost() const;
-    void letDeviceViewGrow(bool grow);
-    QWidget *mouseLightHost() const;
     // The side panel (key functions, light, profiles) closes, is open, opens
     // on the key functions with their tab checked.
     void closeSidePanel();
@@ -237,6 +210,33 @@ private:
     // The one place the page's tab, key-function page, selected key and key
     // captions reach the areas; after each change of one of them.
     void pushPageState();
+
+    // ---- the page's frame, as the areas' signals ask (wired in connectAreas) ----
+    // The pop-up that onCloseMenuWidow hides.
+    void setShownArrow(ArrowWidget *arrow);
+    // The on-board download or reset running on this link's keyboard ends.
+    void cancelOnboardJobOf(DDeviceKeyboardLink *link, const QString &why);
+    // The tool tab of this id checked and its page shown as a click on it shows it.
+    void chooseToolTab(int id);
+    // The device view shows the on-board editor, or the device's picture.
+    void showOnboardView(bool onboard);
+    // The light tab shows the effects of the mouse's ring or of its scroll
+    // wheel and logo.
+    void showMouseZoneEffects(bool ring);
+    // The key functions an on-board layer has not (Text, Disable, Shortcuts,
+    // Switch profile, Open app) and the Performance and Custom List tabs, shown or not.
+    void setAppOnlyFunctionsShown(bool shown);
+    // The device list answers clicks, or not (while an on-board job runs).
+    void setDeviceListEnabled(bool on);
+    // The Keys tab checked and the device's product and own name in the header.
+    void showDeviceHeader(const QString &product, const QString &name);
+    // The keyboard area shows the device (or the tip that none is connected).
+    void showDeviceArea(bool device);
+    // The keyboard's or the mouse's picture takes the room there is, or not.
+    void letDeviceViewGrow(bool grow);
+    // The side panel opens on the key functions unless it shows them on the
+    // "Key Custom" tab already.
+    void openKeyPanel();
     bool makeDeviceFolder(const QString &model, const QString &serial);
     // Damaged on-board files beside the profile file, set aside the same way.
     void setAsideDamagedOnboardFiles();

@@ -2,7 +2,6 @@
 #include "model/deviceModel.h"
 #include "model/deviceModels.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_deviceListArea.h"
 
 #include "core/DDataManager.h"
@@ -38,24 +37,25 @@ namespace {
 
 } // namespace
 
-deviceListController::deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
-                                           mouseLightDealMain *mouseEngine)
+deviceListController::deviceListController(QWidget *page, Ui::deviceListArea *form, deviceModels *models,
+                                           lightDealMain *keyboardEngine, mouseLightDealMain *mouseEngine,
+                                           QWidget *deviceViewHost, QWidget *mouseLightHost)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_models(models)
+    , m_model(models->noDevice())
     , m_keyboardEngine(keyboardEngine)
     , m_mouseEngine(mouseEngine)
+    , m_deviceViewHost(deviceViewHost)
+    , m_mouseLightHost(mouseLightHost)
     , ui(form)
 {
-    connect(m_page, &DDevicePage::sigHomePageDeviceItemClicked, this,
-            &deviceListController::onHomePageDeviceItemClicked);
-
     // The devices' links; what needs a device's answers goes on when it has
     // answered (or waiting for it ended), never in a wait of its own.
     m_pLinkReadiness = new deviceLinkReadiness(this);
     m_pFirmwareHandBack =
         new firmwareHandBack([this](const QString &path) { return m_mapHidStructInfo.value(path); }, this);
-    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, m_page, &DDevicePage::sigFirmwareHandBackEnded);
+    connect(m_pFirmwareHandBack, &firmwareHandBack::sigEnded, this, &deviceListController::sigFirmwareHandBackEnded);
     connect(m_pLinkReadiness, &deviceLinkReadiness::sigLinkSettled, this, [this](DDeviceKeyboardLink *link) {
         // The device shown is loaded now (with what it told, if anything).
         if (link == m_model->link() && !m_model->hidInterface())
@@ -198,7 +198,7 @@ bool deviceListController::updateHidDeviceList(QList<hidStructInfo> list)
                 m_firstDeviceListNs = m_elapsedTimer.nsecsElapsed();
         }
     }
-    emit m_page->sigHidDeviceListUpdate(list);
+    emit sigHidDeviceListUpdate(list);
     return built;
 }
 
@@ -235,7 +235,7 @@ QByteArray deviceListController::profilePathFor(const QString &model, const QStr
 void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
 {
     const QByteArray path = profilePathFor(QString::fromUtf8(link->hidInfo().hidName), link->getHidSN());
-    deviceModel *model = m_page->models()->modelOf(link);
+    deviceModel *model = m_models->modelOf(link);
     if (!path.isEmpty() && model)
         link->setProfileReader(model->store(), path.constData());
 }
@@ -243,12 +243,12 @@ void deviceListController::giveLinkProfilePath(DDeviceKeyboardLink *link)
 void deviceListController::showModelOf(const hidStructInfo &info, DDeviceKeyboardLink *link)
 {
     // A device without a link is shown through the model of none.
-    deviceModel *model = link ? m_page->models()->modelOf(link) : nullptr;
+    deviceModel *model = link ? m_models->modelOf(link) : nullptr;
     if (!model)
-        model = m_page->models()->noDevice();
+        model = m_models->noDevice();
     model->setHidInfo(info);
     model->setHidInterface(link ? link->getMainHidInterFace() : nullptr);
-    m_page->showModel(model);
+    emit sigModelToShow(model);
 }
 
 DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
@@ -263,16 +263,14 @@ DDeviceKeyboardLink *deviceListController::createDeviceLink(hidStructInfo info)
     ++m_threadIndex;
     auto *link = new DDeviceKeyboardLink(m_threadIndex, nullptr);
     emit sigLinkMade(link);
-    connect(link, &DDeviceKeyboardLink::sigHidWriteErrorInfo, m_page, &DDevicePage::onHidWriteErrorInfo);
-    connect(link, &DDeviceKeyboardLink::sigCloseWindowForThis, m_page, &DDevicePage::sigCloseWindowForThis_DevicePage);
     connect(link, &DDeviceKeyboardLink::sigReadinessChanged, this, &deviceListController::onLinkReadinessChanged);
     connect(link, &DDeviceKeyboardLink::sigDeviceDisconnected, this, [this](QString lostPath) {
         // Gone without a removal seen (yet): the window scans again.
         if (onDeviceLeft(lostPath))
-            emit m_page->sigDeviceRescanWanted(lostPath);
+            emit sigDeviceRescanWanted(lostPath);
     });
     // The device's model lives as long as its link, shown or not.
-    m_page->models()->add(info, link);
+    m_models->add(info, link);
     m_pFirmwareHandBack->offer(info, link);
     link->openHidDevice(info);
     // Nothing waits for its answers here: they come to onLinkReadinessChanged,
@@ -320,7 +318,7 @@ void deviceListController::onLinkReadinessChanged()
 
 void deviceListController::loadAnsweredDevice(DDeviceKeyboardLink *link)
 {
-    m_page->onInitLoadHid(QString::fromUtf8(link->hidInfo().hidName), 1);
+    emit sigLoadWanted(QString::fromUtf8(link->hidInfo().hidName), 1);
     // The keyboard view reads the key functions from the profile found now.
     handToKeyboardView();
     // The load passes through the key tab: no key is chosen, no panel stays.
@@ -374,19 +372,18 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         const hidListInfo listInfo = data->getHidListInfoMap().value(model);
         // The picture and its keys grow with the page from their own size.
         auto *view = new keyboardViewFrame(QSize(listInfo.SizeWidth + 20, listInfo.SizeHeight + 20),
-                                           m_page->deviceViewHost());
+                                           m_deviceViewHost);
         m_pKeyboardShowWidget = view;
         m_pKeyboardShowWidget->setObjectName(QStringLiteral("keyboardShowWidget"));
         auto *picture = new keyboardImagePage(m_pKeyboardShowWidget);
         auto *keys = new keyboardPage(m_pKeyboardShowWidget);
         showKeyboardViews(keys, picture);
-        connect(keys, &keyboardPage::sigKeyboardAlreadyLoad, m_page, &DDevicePage::onKeyboardAlreadyLoad_Over);
         emit sigKeyboardViewMade(keys);
         view->setPages(picture, keys);
-        m_page->deviceViewHost()->layout()->addWidget(m_pKeyboardShowWidget);
+        m_deviceViewHost->layout()->addWidget(m_pKeyboardShowWidget);
         // The view takes the room the spacers around it would.
-        m_page->letDeviceViewGrow(true);
-        m_page->areaGrowth()->setKeyboardView(view);
+        emit sigDeviceViewGrows(true);
+        emit sigKeyboardViewPlaced(view);
         const int keyCount = data->getKeyNumMap().value(model);
         picture->setKeyboardImage(model, keyCount);
         keys->setModel(model, keyCount);
@@ -395,20 +392,19 @@ void deviceListController::buildDeviceViews(const hidStructInfo &info)
         m_keyboardEngine->setSideLedButtons(keys->getSideLightButtons());
     } else if (info.type == deviceKind::mouse) {
         // The mouse's captions take the width there is.
-        m_page->letDeviceViewGrow(true);
-        auto *mouse = new DMousePage(model, m_page->deviceViewHost());
+        emit sigDeviceViewGrows(true);
+        auto *mouse = new DMousePage(model, m_deviceViewHost);
         showMouseViews(mouse, m_views.mouseLight);
         emit sigMouseButtonsViewMade(mouse);
-        connect(mouse, &DMousePage::sigMouseInfoAlreadyLoad, m_page, &DDevicePage::onMouseInfoAlreadyLoad);
-        m_page->deviceViewHost()->layout()->addWidget(mouse);
+        m_deviceViewHost->layout()->addWidget(mouse);
         mouse->setKeyNameMap(m_state.keyCaptions);
         mouse->setXmlInterface(m_model->store());
         mouse->loadMouseInfo(model);
-        auto *light = new DMouseLightPage(model, m_page->mouseLightHost());
+        auto *light = new DMouseLightPage(model, m_mouseLightHost);
         showMouseViews(mouse, light);
         connect(light, &DMouseLightPage::sigNotice, this, &deviceListController::noticeWanted);
         emit sigMouseLightViewMade(light);
-        m_page->mouseLightHost()->layout()->addWidget(light);
+        m_mouseLightHost->layout()->addWidget(light);
         light->loadMouseLightInfo(model);
     }
 }
@@ -427,14 +423,14 @@ void deviceListController::handToKeyboardView()
 void deviceListController::showCurrentDevice()
 {
     if (m_listHidStructInfo.isEmpty() || m_listDeviceItem.isEmpty()) {
-        m_page->showDeviceArea(false);
+        emit sigDeviceAreaShown(false);
         return;
     }
     if (m_isDeviceShowInit)
         return;
     m_isDeviceShowInit = true;
     m_isDeviceFirstShow = true;
-    m_page->showDeviceArea(true);
+    emit sigDeviceAreaShown(true);
     DDeviceListItem *current = m_listDeviceItem.first();
     showItem(current);
     for (DDeviceListItem *item : qAsConst(m_listDeviceItem))
@@ -450,10 +446,10 @@ void deviceListController::showCurrentDevice()
     buildDeviceViews(info);
     emit sigEngineShowOnScreen(info.type, true);
     emit sigEngineShowOnScreen(info.type == deviceKind::keyboard ? deviceKind::mouse : deviceKind::keyboard, false);
-    m_page->showDeviceHeader(current->getProductName(), current->getLikeName());
+    emit sigDeviceHeaderShown(current->getProductName(), current->getLikeName());
     DDeviceKeyboardLink *link = m_pLinkReadiness->link(path);
     showModelOf(info, link);
-    m_page->onInitLoadHid(QString::fromUtf8(info.hidName), 0);
+    emit sigLoadWanted(QString::fromUtf8(info.hidName), 0);
     handToKeyboardView();
     emit sigKeyPanelClosed();
 }
@@ -521,10 +517,10 @@ void deviceListController::selectDevice(DDeviceListItem *item, int connectFrom)
     emit sigKeyUnselected();
     switchDeviceView(m_mapHidStructInfo.value(path));
     showItem(item);
-    m_page->onInitLoadHid(item->getHidName(), connectFrom);
+    emit sigLoadWanted(item->getHidName(), connectFrom);
     handToKeyboardView();
     emit sigKeyPanelClosed();
-    m_page->showDeviceHeader(item->getProductName(), item->getLikeName());
+    emit sigDeviceHeaderShown(item->getProductName(), item->getLikeName());
     emit sigEngineShowOnScreen(item->getDeviceType(), true);
 }
 
@@ -555,7 +551,7 @@ void deviceListController::onHomePageDeviceItemClicked(QString hidPath)
         m_isDeviceShowInit = true;
     }
     emit sigEngineShowOnScreen(item->getDeviceType(), false);
-    m_page->showDeviceArea(true);
+    emit sigDeviceAreaShown(true);
     selectDevice(item, 1);
 }
 
@@ -636,7 +632,7 @@ bool deviceListController::onDeviceLeft(const QString &hidPath)
         }
         if (link == m_model->link())
             emit sigDeviceLightingStopped();
-        if (deviceModel *model = m_page->models()->modelOf(link))
+        if (deviceModel *model = m_models->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device unplugged"));
         // Its keys are released and its worker and handle closed now; the
         // link itself goes with the next device list.
@@ -699,7 +695,7 @@ void deviceListController::removeDevice(const QString &path)
         emit sigLightPageShown(false);
         m_model->setDeviceWorkMode(0);
         emit sigKeyPanelClosed();
-        m_page->on_pushButton_CloseLedCustom_clicked();
+        emit sigSidePanelClosed();
         emit sigDeviceLightingStopped();
         showItem(nullptr);
         m_model->forgetLink();
@@ -709,9 +705,9 @@ void deviceListController::removeDevice(const QString &path)
     // The link releases the keys and joins its worker, then goes with it.
     if (link) {
         emit sigMouseDownloadsCancelled(link, QStringLiteral("device removed"));
-        if (deviceModel *model = m_page->models()->modelOf(link))
+        if (deviceModel *model = m_models->modelOf(link))
             model->stopSendingProfile(QStringLiteral("device removed"));
-        link->disconnect(m_page);
+        emit sigLinkGoing(link);
         link->disconnect(this);
         link->closeHidDevice();
         link->deleteLater();
@@ -775,11 +771,11 @@ void deviceListController::showNoDevice()
     delete m_pKeyboardShowWidget;
     m_pKeyboardShowWidget = nullptr;
     // The page shows no device: the model of none, emptied.
-    deviceModel *none = m_page->models()->noDevice();
+    deviceModel *none = m_models->noDevice();
     none->setHidInfo(hidStructInfo());
     none->forgetLink();
     none->clearProfile();
-    m_page->showModel(none);
+    emit sigModelToShow(none);
     ui->label_currentProfileName->setText(QCoreApplication::translate("DDevicePage", "Profile 1"));
-    m_page->showDeviceArea(false);
+    emit sigDeviceAreaShown(false);
 }

@@ -3,6 +3,7 @@
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardViewFrame.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -22,7 +23,7 @@ class deviceModel;
 
 class DDeviceKeyboardLink;
 class DDeviceListItem;
-class DDevicePage;
+class deviceModels;
 class DMouseLightPage;
 class DMousePage;
 class keyboardImagePage;
@@ -40,17 +41,21 @@ class firmwareHandBack;
 // device shown and the building of its keyboard or mouse views, and the
 // serial number handed back to a device after a firmware upgrade.
 //
-// Made and owned by the device page, on the GUI thread. The device shown
-// (its list entry, record, link and HID worker) and its views stay the
-// page's: this class sets them through the page; the page loads the device
-// (onInitLoadHid).
+// Made and owned by the device page, on the GUI thread. It tells the page
+// by its signals which model to show, the entry and views it built for it
+// (sigViewsBuilt) and when to load the device (sigLoadWanted); the page
+// hands the entry, the views and its own state back to every area.
 class deviceListController : public QObject
 {
     Q_OBJECT
 public:
-    // The engines paint the shown device's keys and LED dots.
-    deviceListController(DDevicePage *page, Ui::deviceListArea *form, lightDealMain *keyboardEngine,
-                         mouseLightDealMain *mouseEngine);
+    // page: the parent of the controller (dialogs over it close when the
+    // device shown leaves); models: the plugged devices' models, one added
+    // with each link; the engines paint the shown device's keys and LED dots;
+    // the views of the device shown are placed in deviceViewHost (keyboard or
+    // mouse) and mouseLightHost (the mouse's light zones).
+    deviceListController(QWidget *page, Ui::deviceListArea *form, deviceModels *models, lightDealMain *keyboardEngine,
+                         mouseLightDealMain *mouseEngine, QWidget *deviceViewHost, QWidget *mouseLightHost);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every
@@ -62,7 +67,7 @@ public:
 
     // Takes the enumeration's list in: true when the device list was built
     // from it (the page had none), false when only the path lists were
-    // refreshed; the page's sigHidDeviceListUpdate carries the list either way.
+    // refreshed; sigHidDeviceListUpdate carries the list either way.
     bool updateHidDeviceList(QList<hidStructInfo> list);
     // A device left (its removal was seen, or its link found it gone): the
     // link of that path, or of that hidraw node, closes its worker and handle
@@ -122,6 +127,28 @@ signals:
     // or deleted): the page hands the set to every area before anything
     // reads it.
     void sigViewsBuilt(const shownDeviceViews &views);
+    // The page shows this model (and hands it to every area); then it loads
+    // the device shown (connectFrom: 0 first shown, 1 answered late, 2
+    // chosen in the list).
+    void sigModelToShow(deviceModel *model);
+    void sigLoadWanted(const QString &hidName, int connectFrom);
+    // What the page shows of it: the device area (or the tip that none is
+    // connected), the header's product and device name, the device view
+    // taking the room there is, the keyboard view to grow with the window;
+    // the side panel closes (the device shown left).
+    void sigDeviceAreaShown(bool device);
+    void sigDeviceHeaderShown(const QString &product, const QString &name);
+    void sigDeviceViewGrows(bool grow);
+    void sigKeyboardViewPlaced(keyboardViewFrame *view);
+    void sigSidePanelClosed();
+    // A link is about to go: nothing of it reaches the page any more.
+    void sigLinkGoing(DDeviceKeyboardLink *link);
+    // For the main window (the page relays them): every device list taken
+    // in; a link found its device gone unseen (scan again); the serial
+    // hand-back of a firmware upgrade ended.
+    void sigHidDeviceListUpdate(QList<hidStructInfo> list);
+    void sigDeviceRescanWanted(QString hidPath);
+    void sigFirmwareHandBackEnded(QString why);
     // The light engine of a kind of device: painted on screen or not, synced
     // to the keyboard or not, given the shown device's worker (or none),
     // stopped.
@@ -180,13 +207,17 @@ private:
     void showMouseViews(DMousePage *buttons, DMouseLightPage *light);
     QString shownHidPath() const;
 
-    DDevicePage *m_page;
+    // The page: dialogs over it close when the device shown leaves.
+    QWidget *m_page;
+    deviceModels *m_models;
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
     devicePageState m_state;
     lightDealMain *m_keyboardEngine = nullptr;
     mouseLightDealMain *m_mouseEngine = nullptr;
+    QWidget *m_deviceViewHost;
+    QWidget *m_mouseLightHost;
     Ui::deviceListArea *ui;
     // The readiness of the links, and the links themselves by HID path.
     deviceLinkReadiness *m_pLinkReadiness = nullptr;

@@ -6,25 +6,21 @@
 // that the on-screen dots and the colour stream follow them.
 //
 // The button download: a saved key function goes to the mouse at once as its
-// 0x47 assignment. The bytes come from hidReportData (through
-// keyFunctionEncoding, which reads the profile's texts); the reports go out
-// through an ackedReportSequence, each waiting for the mouse's
-// acknowledgement (at most 100 ms) before the next, without blocking the
-// page. The download is cancelled when the mouse goes or its profile
-// changes, and fails when the mouse's worker refuses a write.
+// 0x47 assignment, sent by the mouse's model (deviceModel::sendMouseButton),
+// each report waiting for the mouse's acknowledgement (at most 100 ms)
+// before the next, without blocking the page; the page tells the user how
+// it started and how it ended. The download is cancelled when the mouse goes
+// or its profile changes, and fails when the mouse's worker refuses a write.
 
 #include "ui/mainwidget/devicePage/mouseController.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
 #include "device/ackedReportSequence.h"
-#include "device/keyFunctionEncoding.h"
-#include "device/mouseDpiLevels.h"
 #include "lighting/engine/mouseLightDealMain.h"
 #include "platform/log/logCategories.h"
 #include "ui/mainwidget/devicePage/keyboardView/mouseLightButtonCustom.h"
@@ -33,6 +29,7 @@
 #include "ui/mainwidget/devicePage/mouse/DMousePage.h"
 #include "ui/mainwidget/devicePage/mouse/DMousePerformanceView.h"
 #include "ui/mainwidget/devicePage/mouse/DmouseConfigView.h"
+#include "model/mouseButtonSend.h"
 #include "model/mouseButtonSteps.h"
 #include "model/mouseLightValues.h"
 #include "model/mouseProfileSend.h"
@@ -45,28 +42,24 @@
 #include <QLayout>
 #include <QSignalBlocker>
 
-#include <cstring>
 
-namespace {
-
-const char *kMouseButtonLabel = "Mouse 0x47";
-
-} // namespace
-
-mouseController::mouseController(DDevicePage *page, mouseLightDealMain *engine)
+mouseController::mouseController(QWidget *page, deviceModel *shown, mouseLightDealMain *engine, QWidget *performanceTab,
+                                 QWidget *dpiTab)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_model(shown)
     , m_engine(engine)
 {
     buildDpiCodeTable();
     auto host = [](QWidget *tab, QWidget *child) { tab->layout()->addWidget(child); };
-    m_pMouseConfigView = new DmouseConfigView(m_page->toolPage(4));
+    m_pMouseConfigView = new DmouseConfigView(dpiTab);
     m_pMouseConfigView->setRowsWhenShown(true);
-    host(m_page->toolPage(4), m_pMouseConfigView);
+    host(dpiTab, m_pMouseConfigView);
     connect(m_pMouseConfigView, &DmouseConfigView::sigDpiConfigChanged, this, &mouseController::onMouseDpiInfoSet);
-    m_pMousePerformanceView = new DMousePerformanceView(m_page->toolPage(3));
-    host(m_page->toolPage(3), m_pMousePerformanceView);
+    // The level chosen on the page is the shown mouse's, saved by its model.
+    m_pMouseConfigView->setLevelSaver([this](int level) { return m_model->saveDpiLevel(level).ok; });
+    m_pMousePerformanceView = new DMousePerformanceView(performanceTab);
+    host(performanceTab, m_pMousePerformanceView);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigResetoreMouseCurrentProfile, this,
             &mouseController::onResetoreMouseCurrentProfile);
     connect(m_pMousePerformanceView, &DMousePerformanceView::sigCurIndexChanged_MouseRateNumIndex, this,
@@ -88,7 +81,6 @@ void mouseController::connectLink(DDeviceKeyboardLink *link)
 {
     connect(link, &DDeviceKeyboardLink::sigMouseTriggeredDPIkey, this, &mouseController::onMouseTriggeredDPIkey);
     connect(link, &DDeviceKeyboardLink::sigMouseActivatesSniperKey, this, &mouseController::onMouseActivatesSniperKey);
-    connect(link, &DDeviceKeyboardLink::sigRuningMouse0x47Cmd, this, &mouseController::onRuningMouse0x47Cmd);
 }
 
 bool mouseController::isMouseShown() const
@@ -114,48 +106,40 @@ void mouseController::buildDpiCodeTable()
 
 bool mouseController::readCurrentMouseDpi(QList<dpiItemInfo> *levels, int *level, QString *note) const
 {
-    xmlInterface *xml = m_model->store();
-    const QByteArray file = m_model->profileFilePath();
-    if (!isMouseShown() || !xml || file.isEmpty())
-        return false;
-    const QByteArray key = QByteArray::number(m_model->currentProfileIndex());
-    QList<dpiItemInfo> stored;
-    xml->readDpiItems(file.constData(), key.constData(), &stored);
-    *levels = mouseDpiLevels::usable(stored);
-    *level = mouseDpiLevels::usingLevel(*levels, xml->readDpiUsingIndex(file.constData(), key.constData()), note);
-    return true;
+    return !m_model->profileFilePath().isEmpty() && m_model->readDpiLevels(levels, level, note);
 }
 
 void mouseController::onMouseDpiInfoSet()
 {
     // The DPI page reloads on a theme change whatever device is shown: only
-    // the current mouse gets its table.
-    QList<dpiItemInfo> levels;
-    int level = 0;
-    QString note;
-    if (!readCurrentMouseDpi(&levels, &level, &note))
+    // the current mouse gets its table (the sniper level while its key is held).
+    if (!isMouseShown() || m_model->profileFilePath().isEmpty())
         return;
-    if (!note.isEmpty())
-        qCInfo(lcUi).noquote() << note;
-    if (m_isSniperKeyActive)
-        level = hidReport::dpiSniperLevel;
-    std::vector<hidReport::hidDpiLevel> sent;
-    for (const dpiItemInfo &l : levels)
-        sent.push_back(hidReport::hidDpiLevel{l.selectStatus, m_dpiCodeTable.value(l.dpiX), m_dpiCodeTable.value(l.dpiY),
-                                              l.dpiColorR, l.dpiColorG, l.dpiColorB});
-    if (m_model->sendDpiTable(level, sent).ok)
+    if (m_model->sendDpiLevels().ok)
         qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
+}
+
+bool mouseController::isFromShownDevice() const
+{
+    // A mouse not shown does what its keys ask through its own model.
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    return !link || link == m_model->link();
 }
 
 void mouseController::onMouseActivatesSniperKey(bool set)
 {
+    if (!isFromShownDevice())
+        return;
     m_isSniperKeyActive = set;
-    onMouseDpiInfoSet();
+    if (!isMouseShown() || m_model->profileFilePath().isEmpty())
+        return;
+    if (m_model->setSniperKeyHeld(set).ok)
+        qCDebug(lcUi, "USB serial port [Write DPI] Successful ...");
 }
 
 void mouseController::onMouseTriggeredDPIkey()
 {
-    if (!isMouseShown())
+    if (!isMouseShown() || !isFromShownDevice())
         return;
     // The page moves to the next selected level and signals it, which sends it.
     m_pMouseConfigView->switchToNextDpiLevel();
@@ -198,7 +182,8 @@ void mouseController::onCurIndexChanged_MouseRateNumIndex(int selIndex)
             const QSignalBlocker quiet(m_pMousePerformanceView);
             m_pMousePerformanceView->setRateIndex(stored);
         }
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate could not be saved: the profile file could not be written"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The polling rate could not be saved: the profile file could not be written"));
         return;
     }
     if (m_model->sendPollingRate(selIndex).ok)
@@ -294,7 +279,7 @@ void mouseController::applyMouseZoneLink(int zone, int status)
     else
         m_engine->setLogoLink(linked);
     if (linked)
-        m_page->showMouseZoneEffects(true);
+        emit sigZoneEffectsShown(true);
     // Loading a mouse shows the links its profile holds: the mouse got them
     // with the zones' reports already.
     if (!m_isMouseLinkStatusLoaded || !changed || !isMouseShown())
@@ -323,7 +308,7 @@ void mouseController::onSelectMouseLightType(int zone)
         return;
     // A zone linked to the ring is edited as the ring.
     const int shown = (zone == 1 && m_isScrollLink) || (zone == 2 && m_isLogoLink) ? 0 : zone;
-    m_page->showMouseZoneEffects(shown == 0);
+    emit sigZoneEffectsShown(shown == 0);
     ColorWheelTool *panel = m_lightPanel;
     panel->setLightArea(shown, m_model->mouseZoneLedType(shown), m_model->ledOpenOrClose());
     giveMouseEngineZone(shown, panel->getColorInfoData());
@@ -349,7 +334,7 @@ void mouseController::showMouseLightState()
     const bool off = ledOpenOrClose != 0;
     m_mouseLightsShownOff = off;
     // The panel keeps its place, so that the switch stays under the pointer.
-    m_page->setSidePanelShown(true);
+    emit sigSidePanelShown(true);
     m_lightPanel->setEnabled(!off);
     DMouseLightPage *zones = m_views.mouseLight;
     if (zones)
@@ -417,7 +402,8 @@ void mouseController::applyMouseProfile(int profileIndex)
     const mouseButtonJobSteps steps = mouseProfileButtonSteps();
     if (!steps.list.isEmpty() && !startMouseButtonJob(mouseButtonJob::Profile, steps)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1: buttons not sent").arg(profileIndex);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The profile's buttons could not be sent to the mouse"));
     }
 }
 
@@ -428,7 +414,7 @@ void mouseController::showMouseButtonsAfterReset()
     // The selected button's page shows its own function now.
     emit sigMouseButtonsReset();
     // The reset button's own tab stays shown.
-    m_page->showToolTab(3);
+    emit sigToolTabShown(3);
 }
 
 bool mouseController::correctMouseLightValues(int profileIndex, bool *saved)
@@ -479,9 +465,9 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
     proFileInfo profile;
     xml->readProfileInfo(path, key.constData(), &profile);
     m_model->setCurrentProfileName(QString::fromUtf8(profile.name));
-    m_page->showProfileCaption(m_model->currentProfileName());
+    emit sigProfileCaptionShown(m_model->currentProfileName());
 
-    m_page->giveKeyPagesProfileIndex(profileIndex);
+    emit sigKeyPagesProfileIndex(profileIndex);
     m_pMouseConfigView->setProfileIndex(profileIndex);
     m_pMousePerformanceView->setProfileIndex(profileIndex);
 
@@ -500,7 +486,8 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
         qCInfo(lcUi).noquote() << QStringLiteral("Profile %1: polling rate index %2 is no rate, 500 Hz is used")
                     .arg(profileIndex)
                     .arg(storedRate);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The polling rate of this profile was out of range: 500 Hz is used"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The polling rate of this profile was out of range: 500 Hz is used"));
     }
     {
         const QSignalBlocker quiet(m_pMousePerformanceView);
@@ -510,10 +497,12 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     if (corrected) {
         emit noticeWanted(
-            QCoreApplication::translate("DDevicePage", "Some light values of this profile were out of range: the nearest the mouse takes are used"));
+            QCoreApplication::translate(
+                "DDevicePage", "Some light values of this profile were out of range: the nearest the mouse takes are used"));
         if (!correctionSaved)
             emit noticeWantedAfterOthers(
-                QCoreApplication::translate("DDevicePage", "The corrected light values could not be saved: the profile file could not be written"));
+                QCoreApplication::translate(
+                    "DDevicePage", "The corrected light values could not be saved: the profile file could not be written"));
     }
     // The corrected settings, whether or not their correction was saved.
     mouseLightValues::zoneMaxima maxima[3];
@@ -537,7 +526,7 @@ bool mouseController::applyMouseProfileSettings(int profileIndex)
 
     const int synchronizeStatus = xml->readSynchronizeStatus(path, key.constData());
     emit sigSynchronizeStatusRead(synchronizeStatus);
-    m_page->setLightSynchronizeChecked(synchronizeStatus == 1);
+    emit sigLightSynchronizeChecked(synchronizeStatus == 1);
     emit sigLightSynchronizeShown();
     emit sigProfileSwitchToCommit(&batch, profileIndex);
     return true;
@@ -549,7 +538,8 @@ void mouseController::onResetoreMouseCurrentProfile()
     const QByteArray file = m_model->profileFilePath();
     if (!isMouseShown() || !xml || file.isEmpty())
         return;
-    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                QCoreApplication::translate("DDevicePage", "Whether to reset the current profile?")))
         return;
     const int index = m_model->currentProfileIndex();
     // When the file could not be saved, the file, the page and the mouse
@@ -576,115 +566,60 @@ void mouseController::onResetoreMouseCurrentProfile()
 
 bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding)
 {
-    xmlInterface *xml = m_model->store();
-    const QByteArray macroFile = m_model->macroFilePath();
-    QList<macroEventInfo> events;
-    int type = KEY_OPERATE_NONE;
-    int macro = 0;
-    if (std::strcmp(binding.keyCode, "-1") != 0 && keyFunctionEncoding::decimalNumber(binding.operateType, &type)
-        && type == KEY_OPERATE_MACRO && keyFunctionEncoding::decimalNumber(binding.Value, &macro) && xml
-        && !macroFile.isEmpty())
-        xml->readMacroItems(macroFile.constData(), QByteArray::number(macro).constData(), &events);
-    return downloadMouseButton(buttonIndex, binding, events);
+    return tellMouseButtonSent(m_model->sendMouseButton(buttonIndex, binding));
 }
 
 bool mouseController::downloadMouseButton(int buttonIndex, const keyFunctionInfo &binding,
                                           const QList<macroEventInfo> &macroEvents)
 {
-    if (!isCurrentOpen() || !m_model->link()) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no open device: nothing sent");
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
-        return false;
-    }
-    if (!isMouseShown()) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] the current device is no mouse: nothing sent");
-        return false;
-    }
-    // The slot of an unknown index would be the left button's.
-    if (buttonIndex < 0 || buttonIndex > 7) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] no button %1: nothing sent").arg(buttonIndex);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Please select one Key first!"));
-        return false;
-    }
-    // A profile's buttons on their way are sent again with this one in its place.
-    const bool overProfile = isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
-    if (isMouseButtonDownloadRunning() && !overProfile) {
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 refused: button %2 is still being sent")
-                    .arg(buttonIndex)
-                    .arg(m_mouseButtonDownloadIndex);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The mouse is still receiving a button: save again when it has finished"));
-        return false;
-    }
+    return tellMouseButtonSent(m_model->sendMouseButton(buttonIndex, binding, macroEvents));
+}
 
-    std::vector<uint8_t> image;
-    QString problem;
-    const keyFunctionEncoding::mouseImageStatus status =
-        keyFunctionEncoding::mouseButtonImage(buttonIndex, binding, macroEvents, &image, &problem);
-    using S = keyFunctionEncoding::mouseImageStatus;
-    if (status != S::Ok)
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1: %2").arg(buttonIndex).arg(problem);
-    switch (status) {
-    case S::Ok:
-    case S::OwnFunction:
-        break;
-    case S::NoEncoding:
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "Saved, but the mouse keeps the Dpi Loop button's last function"));
-        return false;
-    case S::MacroTooLong:
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The macro has more than 50 events: the mouse holds at most 50"));
-        return false;
-    case S::UnknownFunction:
-    case S::BadValue:
-    case S::BadMacro:
-        emit noticeWanted(
-            QCoreApplication::translate("DDevicePage", "This button's function cannot be sent to the mouse: its settings are not readable"));
+bool mouseController::tellMouseButtonSent(const deviceResult &started)
+{
+    if (!started.ok) {
+        if (!started.problem.isEmpty())
+            emit noticeWanted(started.problem);
         return false;
     }
-
-    const uint8_t slot = hidReport::mouseButtonSlot(buttonIndex);
-    mouseButtonJobSteps steps;
-    if (overProfile) {
-        m_pMouseButtonSequence->cancel(QStringLiteral("a button was saved"));
-        steps = mouseProfileButtonSteps(slot);
-    }
-    steps.list << mouseButtonSteps::ofImage(slot, image);
-    if (!startMouseButtonJob(overProfile ? mouseButtonJob::Profile : mouseButtonJob::Button, steps))
-        return false;
-    m_mouseButtonDownloadIndex = buttonIndex;
-    qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 slot %2: %3 report(s)")
-                .arg(buttonIndex)
-                .arg(slot, 2, 16, QLatin1Char('0'))
-                .arg(steps.list.size());
+    followMouseButtonJob();
     emit noticeWanted(QCoreApplication::translate("DDevicePage", "Operate successful"));
     return true;
 }
 
+void mouseController::followMouseButtonJob()
+{
+    disconnect(m_mouseButtonJobEnd);
+    m_mouseButtonJobModel = m_model;
+    m_mouseButtonJobEnd = connect(m_model->mouseButtons(), &mouseButtonSend::sigFinished, this,
+                                  &mouseController::onMouseButtonDownloadFinished);
+}
+
 bool mouseController::isMouseButtonDownloadRunning() const
 {
-    return m_pMouseButtonSequence && m_pMouseButtonSequence->isRunning();
+    return m_mouseButtonJobModel && m_mouseButtonJobEnd && m_mouseButtonJobModel->isSendingButtons();
 }
 
 bool mouseController::isMouseProfileButtonsRunning() const
 {
-    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Profile;
+    return isMouseButtonDownloadRunning() && m_mouseButtonJobModel->mouseButtons()->running() == mouseButtonJob::Profile;
 }
 
 bool mouseController::isMouseResetRunning() const
 {
-    return isMouseButtonDownloadRunning() && m_mouseButtonJob == mouseButtonJob::Reset;
+    return isMouseButtonDownloadRunning() && m_mouseButtonJobModel->mouseButtons()->running() == mouseButtonJob::Reset;
+}
+
+ackedReportSequence *mouseController::mouseButtonSequence() const
+{
+    return m_mouseButtonJobModel ? m_mouseButtonJobModel->mouseButtons()->sequence() : nullptr;
 }
 
 bool mouseController::startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps)
 {
-    if (!m_pMouseButtonSequence) {
-        m_pMouseButtonSequence = new ackedReportSequence(this);
-        m_pMouseButtonSequence->setLabel(QString::fromLatin1(kMouseButtonLabel));
-        connect(m_pMouseButtonSequence, &ackedReportSequence::finished, this,
-                &mouseController::onMouseButtonDownloadFinished);
-    }
-    if (!isCurrentOpen() || !m_pMouseButtonSequence->start(m_model->hidInterface(), steps.list))
+    if (!isCurrentOpen() || !m_model->mouseButtons()->start(job, m_model->hidInterface(), steps.list))
         return false;
-    m_mouseButtonJob = job;
+    followMouseButtonJob();
     return true;
 }
 
@@ -697,7 +632,7 @@ mouseButtonJobSteps mouseController::mouseButtonStepsOf(const QList<int> &button
 {
     QStringList problems;
     mouseButtonJobSteps steps;
-    steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, mouseMacroEvents(), buttons, &problems);
+    steps.list = mouseButtonSteps::ofButtons(m_mapMouseButtonFunction, m_model->macroEventsReader(), buttons, &problems);
     for (const QString &p : qAsConst(problems))
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] profile %1, %2: not sent")
                     .arg(m_model->currentProfileIndex())
@@ -711,43 +646,26 @@ void mouseController::sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &
     if (buttons.isEmpty() || !isMouseShown() || !isCurrentOpen())
         return;
     // What is on its way may be an old binding: then the whole profile again.
-    const bool wholeProfile = isMouseButtonDownloadRunning();
+    const bool wholeProfile = m_model->isSendingButtons();
     if (wholeProfile)
-        m_pMouseButtonSequence->cancel(QStringLiteral("the profile's bindings changed"));
+        m_model->mouseButtons()->cancel(QStringLiteral("the profile's bindings changed"));
     const mouseButtonJobSteps steps = mouseButtonStepsOf(wholeProfile ? mouseButtonSteps::profileButtons() : buttons);
     if (steps.list.isEmpty())
         return;
     qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] bindings changed: %1 report(s)").arg(steps.list.size());
     if (!startMouseButtonJob(mouseButtonJob::Profile, steps))
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The profile's buttons could not be sent to the mouse"));
 }
 
-std::function<QList<macroEventInfo>(int)> mouseController::mouseMacroEvents() const
+void mouseController::onMouseButtonDownloadFinished(int job, int result, const QString &reason,
+                                                    const deviceResult &outcome)
 {
-    return [this](int macro) {
-        QList<macroEventInfo> events;
-        xmlInterface *xml = m_model->store();
-        const QByteArray macroFile = m_model->macroFilePath();
-        if (xml && !macroFile.isEmpty())
-            xml->readMacroItems(macroFile.constData(), QByteArray::number(macro).constData(), &events);
-        return events;
-    };
-}
-
-void mouseController::onRuningMouse0x47Cmd()
-{
-    m_isMouse0x47Ack = true;
-    if (!isMouseButtonDownloadRunning())
-        return;
-    // Only the mouse being written to acknowledges its download.
-    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    if (!link || link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
-        m_pMouseButtonSequence->acknowledge();
-}
-
-void mouseController::onMouseButtonDownloadFinished(int result, const QString &reason)
-{
-    if (m_mouseButtonJob == mouseButtonJob::Reset) {
+    // The page follows the job it started, or the button it had sent, until it ends.
+    disconnect(m_mouseButtonJobEnd);
+    auto *buttons = qobject_cast<mouseButtonSend *>(sender());
+    const int buttonIndex = buttons ? buttons->buttonIndex() : -1;
+    if (job == mouseButtonJob::Reset) {
         if (result == ackedReportSequence::Done) {
             qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Successful");
             emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile successful"));
@@ -758,7 +676,7 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
             emit noticeWanted(QCoreApplication::translate("DDevicePage", "Reset the current profile failed"));
         return;
     }
-    if (m_mouseButtonJob == mouseButtonJob::Profile) {
+    if (job == mouseButtonJob::Profile) {
         if (result == ackedReportSequence::Done) {
             qCInfo(lcUi).noquote() << QStringLiteral("Mouse buttons of profile %1 sent (0x47)")
                         .arg(m_model->currentProfileIndex());
@@ -768,23 +686,29 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
                     .arg(m_model->currentProfileIndex())
                     .arg(reason);
         if (result == ackedReportSequence::Failed)
-            emit noticeWanted(QCoreApplication::translate("DDevicePage", "The profile's buttons could not be sent to the mouse"));
+            emit noticeWanted(QCoreApplication::translate(
+                "DDevicePage", "The profile's buttons could not be sent to the mouse"));
         return;
     }
     switch (result) {
     case ackedReportSequence::Done:
-        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 sent").arg(m_mouseButtonDownloadIndex);
+        qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 sent").arg(buttonIndex);
         break;
     case ackedReportSequence::Failed:
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 failed: %2")
-                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(buttonIndex)
                     .arg(reason);
-        emit noticeWanted(QCoreApplication::translate("DDevicePage", "The button's function could not be sent to the mouse"));
+        emit noticeWanted(QCoreApplication::translate(
+            "DDevicePage", "The button's function could not be sent to the mouse"));
         break;
     default:
         qCInfo(lcUi).noquote() << QStringLiteral("[Mouse 0x47] button %1 cancelled: %2")
-                    .arg(m_mouseButtonDownloadIndex)
+                    .arg(buttonIndex)
                     .arg(reason);
+        // A mouse unplugged before its button arrived: the user is told, naming it.
+        if (reason == QLatin1String("device unplugged") || reason == QLatin1String("device removed")
+            || reason == QLatin1String("device gone"))
+            emit noticeWanted(outcome.problem);
         break;
     }
 }
@@ -792,12 +716,13 @@ void mouseController::onMouseButtonDownloadFinished(int result, const QString &r
 void mouseController::cancelMouseButtonDownload(const QString &why)
 {
     if (isMouseButtonDownloadRunning())
-        m_pMouseButtonSequence->cancel(why);
+        m_mouseButtonJobModel->mouseButtons()->cancel(why);
+    if (m_model->isSendingButtons())
+        m_model->mouseButtons()->cancel(why);
 }
 
 void mouseController::cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why)
 {
-    if (link && isMouseButtonDownloadRunning() && link->getMainHidInterFace() == m_pMouseButtonSequence->worker())
-        m_pMouseButtonSequence->cancel(why);
-    m_page->cancelOnboardJobOf(link, why);
+    if (link && isMouseButtonDownloadRunning() && m_mouseButtonJobModel->link() == link)
+        m_mouseButtonJobModel->mouseButtons()->cancel(why);
 }

@@ -2,19 +2,22 @@
 
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "model/mouseButtonSend.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class deviceModel;
+struct deviceResult;
 
 class ackedReportSequence;
 class DDeviceKeyboardLink;
-class DDevicePage;
+class QWidget;
 class DMousePerformanceView;
 class DmouseConfigView;
 class mouseLightButtonCustom;
@@ -27,16 +30,21 @@ struct mouseButtonJobSteps;
 // level (0x41), the polling rate (0x46), the zone lights and their scroll and
 // logo links (0x42), a whole mouse profile applied or reset (0x14), and the
 // button download (0x47) that sends a saved key function to the mouse at once.
-// It owns the DPI and performance views of the page's tool tabs and the
-// download's acked sequence; the device, the profile file and the mouse's own
-// views are the page's and read through it. Made and owned by the device page;
-// everything runs on the GUI thread and nothing here waits for the mouse.
+// It owns the DPI and performance views of the page's tool tabs; the model
+// shown (setModel()) and the mouse's own views (setShownViews()) are handed
+// to it by the page, and what the page shows of it goes out as signals the
+// page wires. Made and owned by the device page; everything runs on the GUI
+// thread and nothing here waits for the mouse.
 class mouseController : public QObject
 {
     Q_OBJECT
 public:
-    // engine: the mouse lighting engine, which paints the shown mouse.
-    mouseController(DDevicePage *page, mouseLightDealMain *engine);
+    // page: the parent of the controller and of its questions; shown: the
+    // model shown now (setModel() hands the later ones); engine: the mouse
+    // lighting engine, which paints the shown mouse; performanceTab and
+    // dpiTab: the tool tabs its polling-rate and DPI views are placed in.
+    mouseController(QWidget *page, deviceModel *shown, mouseLightDealMain *engine, QWidget *performanceTab,
+                    QWidget *dpiTab);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
@@ -111,10 +119,11 @@ public:
     bool isMouseResetRunning() const;
     // A profile switch is sending the profile's buttons (0x47) to the mouse.
     bool isMouseProfileButtonsRunning() const;
-    ackedReportSequence *mouseButtonSequence() const { return m_pMouseButtonSequence; }
+    // The sequence of the page's last button job (null before the first).
+    ackedReportSequence *mouseButtonSequence() const;
     // Ends a running button download (nothing more is sent).
     void cancelMouseButtonDownload(const QString &why);
-    // The device of a link goes: its button download and on-board job end.
+    // The device of a link goes: its button download ends.
     void cancelDownloadsOf(DDeviceKeyboardLink *link, const QString &why);
 
 signals:
@@ -136,11 +145,21 @@ signals:
     void sigSynchronizeStatusRead(int status);
     void sigLightSynchronizeShown();
     void sigKeyFunctionPagesToLoad();
+    // What the page shows of it (the page wires them): the light tab's
+    // effects of the ring (true) or of the scroll wheel and logo; the side
+    // panel; a tool tab (3 the polling rate's, 4 the DPI's); the profile's name
+    // in the header; the synchronisation box checked or not.
+    void sigZoneEffectsShown(bool ring);
+    void sigSidePanelShown(bool shown);
+    void sigToolTabShown(int id);
+    void sigProfileCaptionShown(const QString &name);
+    void sigLightSynchronizeChecked(bool checked);
+    // The key-function pages work on this profile.
+    void sigKeyPagesProfileIndex(int profileIndex);
 
 public slots:
     void onMouseTriggeredDPIkey();
     void onMouseActivatesSniperKey(bool set);
-    void onRuningMouse0x47Cmd();
     void onMouseDpiInfoSet();
     void onResetoreMouseCurrentProfile();
     void onCurIndexChanged_MouseRateNumIndex(int selIndex);
@@ -155,16 +174,22 @@ public slots:
     void onMouseLightButtonsReplaced(QList<mouseLightButtonCustom *> dots);
 
 private slots:
-    void onMouseButtonDownloadFinished(int result, const QString &reason);
+    void onMouseButtonDownloadFinished(int job, int result, const QString &reason, const deviceResult &outcome);
 
 private:
-    // What the button sequence is sending: one saved button, every button of
-    // a profile just applied, or those followed by a profile reset's 0x14.
-    enum class mouseButtonJob { Button, Profile, Reset };
+    // What the mouse's button sender is sending: one saved button, every
+    // button of a profile just applied, or those followed by a profile reset's 0x14.
+    using mouseButtonJob = mouseButtonSend::job;
 
     bool isMouseShown() const;
+    // The signal comes from the shown device's link (or from no link).
+    bool isFromShownDevice() const;
     bool isCurrentOpen() const;
     bool startMouseButtonJob(mouseButtonJob job, const mouseButtonJobSteps &steps);
+    // The toast of a button download started (or why not); true when it started.
+    bool tellMouseButtonSent(const deviceResult &started);
+    // The page tells how the shown mouse's button job just started ends.
+    void followMouseButtonJob();
     // The 0x47 steps of every button of the current profile but the one in
     // `exceptSlot` (-1: none), from the functions last applied.
     mouseButtonJobSteps mouseProfileButtonSteps(int exceptSlot = -1);
@@ -173,8 +198,6 @@ private:
     // Sends the mouse the buttons of the current profile whose bindings
     // differ from `before` (each acknowledged, as a profile's buttons).
     void sendChangedMouseButtons(const QMap<int, keyFunctionInfo> &before);
-    // Reads a macro's events from the macro file by its number.
-    std::function<QList<macroEventInfo>(int)> mouseMacroEvents() const;
     // Applies profile n but its buttons: false when there is no profile file.
     bool applyMouseProfileSettings(int profileIndex);
     // Brings the stored zone lights of a mouse profile into the values the
@@ -192,8 +215,8 @@ private:
     // the mouse is loaded, the zone's own setting.
     void applyMouseZoneLink(int zone, int status);
 
-    DDevicePage *m_page;
-
+    // The page: the reset question is asked over it.
+    QWidget *m_page;
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
     mouseLightDealMain *m_engine = nullptr;
@@ -210,10 +233,9 @@ private:
     bool m_isLogoLink = false;
     int m_selectMouseLightZone = 0;
     bool m_isSniperKeyActive = false;
-    bool m_isMouse0x47Ack = true;
     bool m_isMouseLinkStatusLoaded = false;
     bool m_mouseLightsShownOff = false;
-    ackedReportSequence *m_pMouseButtonSequence = nullptr;
-    int m_mouseButtonDownloadIndex = -1;
-    mouseButtonJob m_mouseButtonJob = mouseButtonJob::Button;
+    // The mouse whose button job the page started last, while it runs.
+    QPointer<deviceModel> m_mouseButtonJobModel;
+    QMetaObject::Connection m_mouseButtonJobEnd;
 };

@@ -8,7 +8,6 @@
 #include "model/onboardSelection.h"
 #include "ui/mainwidget/devicePage/keyFunctionNames.h"
 #include "model/deviceModel.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
 #include "ui_onboardArea.h"
 
@@ -56,10 +55,11 @@ QByteArray number(int n)
 
 } // namespace
 
-onboardController::onboardController(DDevicePage *page, onboardArea *area)
+onboardController::onboardController(QWidget *page, onboardArea *area, deviceModel *shown, const QString &desktopPath)
     : QObject(page)
     , m_page(page)
-    , m_model(page->shownModel())
+    , m_desktopPath(desktopPath)
+    , m_model(shown)
     , ui(area->form())
 {
     connect(ui->comboBox_OnboardProfile, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -80,8 +80,6 @@ onboardController::onboardController(DDevicePage *page, onboardArea *area)
             &onboardController::on_toolButton_OnboardDownload_clicked);
     connect(ui->toolButton_RestoreFactorySettings, &QAbstractButton::clicked, this,
             &onboardController::on_toolButton_RestoreFactorySettings_clicked);
-    m_pOnboardDownload = new onboardDownload(this);
-    connect(m_pOnboardDownload, &onboardDownload::sigFinished, this, &onboardController::onOnboardSequenceFinished);
 }
 
 // ---- small helpers -----------------------------------------------------------------------
@@ -89,6 +87,12 @@ onboardController::onboardController(DDevicePage *page, onboardArea *area)
 xmlInterface *onboardController::xml() const
 {
     return m_model->store();
+}
+
+bool onboardController::isCurrentOpen() const
+{
+    const MainHidInterFace *worker = m_model->hidInterface();
+    return worker && worker->isHidOpen();
 }
 
 
@@ -201,7 +205,7 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         return;
     }
     emit sigKeyFunctionListReset();
-    m_page->showDefaultKeyFunction();
+    emit sigDefaultKeyFunctionShown();
     m_keyPanel->find<DResetDefaultPage>()->setCurrentKey(-1, QCoreApplication::translate("DDevicePage", "Empty"));
     DDeviceKeyboardLink *link = m_model->link();
 
@@ -220,13 +224,13 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
         m_model->setDeviceWorkMode(0);
         if (link)
             link->setOnboardMode(0);
-        m_page->showOnboardView(false);
-        m_page->setAppOnlyFunctionsShown(true);
-        m_page->chooseToolTab(1);
-        m_page->giveKeyPagesProfileIndex(m_model->currentProfileIndex());
+        emit sigOnboardViewShown(false);
+        emit sigAppOnlyFunctionsShown(true);
+        emit sigToolTabChosen(1);
+        emit sigKeyPagesProfileIndex(m_model->currentProfileIndex());
         if (m_views.keys)
             m_views.keys->clearCurrentKey();
-        m_page->onCurIndexChangedMainPage(0);
+        emit sigKeyTabWanted();
         return;
     }
 
@@ -283,19 +287,17 @@ void onboardController::onCurIndexChangedSelMode(int selIndex)
 
     fillOnboardProfileCombo();
 
-    if (m_page->isCurrentOpen() && (!m_page->isSidePanelOpen() || m_page->currentTab() != 0)) {
-        qCDebug(lcUi).noquote() << QStringLiteral("ui->frame_Custom->isHidden");
-        m_page->openSidePanelOnKeys();
-    }
+    if (isCurrentOpen())
+        emit sigKeyPanelWanted();
     ui->stackedWidget_Onboard->setCurrentWidget(ui->page_OnboardOperate);
     ui->stackedWidget_Onboard->show();
     ui->frame_OnboardProfile->show();
     ui->frame_OnboardDownload->show();
-    m_page->adjustModeRowMargins();
-    m_page->showOnboardView(true);
+    emit sigModeRowMarginsWanted();
+    emit sigOnboardViewShown(true);
     ui->pushButton_Default->setChecked(true);
-    m_page->setAppOnlyFunctionsShown(false);
-    m_page->chooseToolTab(2);
+    emit sigAppOnlyFunctionsShown(false);
+    emit sigToolTabChosen(2);
 }
 
 void onboardController::fillOnboardProfileCombo()
@@ -420,11 +422,12 @@ void onboardController::onOnboardProfileComboxCurrentIndexChanged(QString strCur
         qCInfo(lcUi).noquote() << QStringLiteral("On-board config %1 not remembered: %2")
                     .arg(m_onboardProfileIndex)
                     .arg(QFile::decodeName(m_onboardProFilePath));
-        showNotice(QCoreApplication::translate("DDevicePage", "The config chosen could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The config chosen could not be saved: the on-board file could not be written"));
     }
     m_onboardSelectKeyDec = -1;
     m_strOnboardSelectKeyCharacter.clear();
-    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    emit sigKeyPagesProfileIndex(m_onboardProfileIndex);
     refreshOnboardKeyLabels();
 }
 
@@ -517,7 +520,7 @@ bool onboardController::createOnboardProfile()
 void onboardController::onProfileExport()
 {
     qCDebug(lcUi).noquote() << QStringLiteral("On-board [Export]");
-    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
+    const QString start = m_desktopPath.isEmpty() ? questionSeam::desktopFolder() : m_desktopPath;
     const QString target = m_areas.exportTarget ? m_areas.exportTarget(start, m_strOnboardProfileName) : QString();
     if (target.isEmpty())
         return;
@@ -528,14 +531,16 @@ void onboardController::onProfileExport()
                                               key.constData(), false)
                       && xml()->exportProfile(m_onboardFN1ProFilePath.constData(), targetPath.constData(),
                                               key.constData(), true);
-    showNotice(done ? QCoreApplication::translate("DDevicePage", "Export profile successful") : QCoreApplication::translate("DDevicePage", "Export profile failed"));
+    showNotice(done ? QCoreApplication::translate("DDevicePage", "Export profile successful")
+                    : QCoreApplication::translate("DDevicePage", "Export profile failed"));
 }
 
 void onboardController::onProfileImport()
 {
-    const QString start = m_page->desktopPath().isEmpty() ? questionSeam::desktopFolder() : m_page->desktopPath();
-    const QString file = questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
-                                                    QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
+    const QString start = m_desktopPath.isEmpty() ? questionSeam::desktopFolder() : m_desktopPath;
+    const QString file =
+        questionSeam::openFileName(m_page, QCoreApplication::translate("DDevicePage", "Open profile file"), start,
+                                   QCoreApplication::translate("DDevicePage", "Profile files(*.xml)"));
     if (file.isEmpty()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please select import file first"));
         return;
@@ -625,7 +630,8 @@ void onboardController::onProfileDelete()
         showNotice(QCoreApplication::translate("DDevicePage", "Delete config successful"));
     } else {
         qCInfo(lcUi).noquote() << QStringLiteral("On-board profile %1: its layers were not removed").arg(index);
-        showNotice(QCoreApplication::translate("DDevicePage", "The config was deleted, but its keys could not be removed from the on-board files"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The config was deleted, but its keys could not be removed from the on-board files"));
     }
 }
 
@@ -646,7 +652,8 @@ void onboardController::onProfileRestore()
         restored = batch.commit() && added && restored;
     }
     refreshOnboardKeyLabels();
-    showNotice(restored ? QCoreApplication::translate("DDevicePage", "Restore config successful") : QCoreApplication::translate("DDevicePage", "Restore config failed"));
+    showNotice(restored ? QCoreApplication::translate("DDevicePage", "Restore config successful")
+                        : QCoreApplication::translate("DDevicePage", "Restore config failed"));
 }
 
 void onboardController::onProfileModifyName()
@@ -701,7 +708,8 @@ void onboardController::loadOnboardLayout(int layout)
     if (applyOnboardLayout(layout))
         showOnboardNotice(QCoreApplication::translate("DDevicePage", "Fast config successful"));
     else
-        showNotice(QCoreApplication::translate("DDevicePage", "The layout could not be saved: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The layout could not be saved: the on-board file could not be written"));
 }
 
 bool onboardController::applyOnboardLayout(int layout)
@@ -791,13 +799,15 @@ void onboardController::onConfigCleanLayer()
     bool keep = false;
     if (m_isOnboardFileReady)
         keep = questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
-                                      QCoreApplication::translate("DDevicePage", onboardModelRules::keepFnKeyQuestion(currentModelName())));
+                                      QCoreApplication::translate(
+                                          "DDevicePage", onboardModelRules::keepFnKeyQuestion(currentModelName())));
     const bool cleaned = cleanOnboardLayer(keep);
     refreshOnboardKeyLabels();
     if (cleaned)
         showOnboardNotice(QCoreApplication::translate("DDevicePage", "Clean layer successful"));
     else
-        showNotice(QCoreApplication::translate("DDevicePage", "The layer could not be cleaned: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The layer could not be cleaned: the on-board file could not be written"));
 }
 
 bool onboardController::cleanOnboardLayer(bool keepFn1)
@@ -892,7 +902,7 @@ void onboardController::showOnboardMenu(int flag, int menuType, int height, QWid
     menu->setObjectName(QStringLiteral("onboardProfileMenuToolWidget"));
     menu->setMenuType(menuType);
     menu->setWindowOpacity(1.0);
-    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, m_page, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &onboardProfileMenuToolWidget::sigCloseMenuWidow, this, &onboardController::sigArrowCloseWanted);
     if (flag == 1) {
         connect(menu, &onboardProfileMenuToolWidget::sigProfileCreateNew, this, &onboardController::onProfileCreateNew);
         connect(menu, &onboardProfileMenuToolWidget::sigProfileExport, this, &onboardController::onProfileExport);
@@ -912,7 +922,7 @@ void onboardController::showOnboardMenu(int flag, int menuType, int height, QWid
     arrow->setArrowStartX(93);
     arrow->setCenterWidget(menu);
     m_pOnboardMenuArrow = arrow;
-    m_page->setShownArrow(arrow);
+    emit sigArrowShown(arrow);
     const QPoint g = button->mapToGlobal(QPoint(button->width() / 2, button->height() - 6));
     arrow->move(g - QPoint(100, 13));
     arrow->show();
@@ -966,7 +976,8 @@ void onboardController::on_pushButton_Fn1Key_clicked()
     }
     if (!saved) {
         refreshOnboardKeyLabels();
-        showNotice(QCoreApplication::translate("DDevicePage", "The FN1 key could not be set: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The FN1 key could not be set: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)
@@ -1037,7 +1048,8 @@ void onboardController::onEmptyForKey()
         qCInfo(lcUi).noquote() << QStringLiteral("On-board key %1 not emptied: the layer file was not saved")
                     .arg(m_onboardSelectKeyDec);
         refreshOnboardKeyLabels();
-        showNotice(QCoreApplication::translate("DDevicePage", "The key could not be emptied: the on-board file could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "The key could not be emptied: the on-board file could not be written"));
         return;
     }
     if (m_pOnboardPage)

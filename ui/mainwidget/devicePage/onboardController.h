@@ -3,6 +3,7 @@
 #include "core/commonTypes.h"
 #include "ui/mainwidget/devicePage/devicePageState.h"
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
+#include "device/onboardDownload.h"
 #include "model/onboardSelection.h"
 
 #include <QByteArray>
@@ -24,7 +25,6 @@ class onboardArea;
 class deviceModel;
 
 class ArrowWidget;
-class DDevicePage;
 class DOnboardPage;
 class QAction;
 class QMenu;
@@ -41,14 +41,18 @@ class onboardArea;
 // the on-board profiles (a list file and two layer files per device, beside
 // its profile file), the profile and layer menus, renaming, the FN1 key, the
 // on-board view's labels and key clicks, and the on-board download and
-// factory reset with their progress. Made by the device page, which keeps
-// the device shown; this works the on-board area and owns the on-board state
-// and slots.
+// factory reset with their progress. Made by the device page, which hands
+// it the model shown, its views and its own state; this works the on-board
+// area, owns the on-board state and slots, and asks the page's frame by its
+// signals.
 class onboardController : public QObject
 {
     Q_OBJECT
 public:
-    onboardController(DDevicePage *page, onboardArea *area);
+    // page: the parent of the controller, its questions and its menus;
+    // shown: the model shown now (setModel() hands the later ones);
+    // desktopPath: where the export and import dialogs start.
+    onboardController(QWidget *page, onboardArea *area, deviceModel *shown, const QString &desktopPath);
     // The device the controller works on: the page's shown model.
     void setModel(deviceModel *model) { m_model = model; }
     // The shown device's entry and views, as the page hands them to every area.
@@ -123,7 +127,8 @@ public:
     // switch, the menus and the device list are disabled until it ends.
     bool isOnboardJobRunning() const;
     ackedReportSequence *onboardSequence() const;
-    onboardDownload *onboardDownloader() const { return m_pOnboardDownload; }
+    // The download of the job the page runs, else the shown keyboard's.
+    onboardDownload *onboardDownloader() const;
     // The progress of the running download or reset (null before the first).
     onboardJobProgress *onboardProgress() const { return m_pOnboardProgress; }
     void cancelOnboardJob(const QString &why);
@@ -146,6 +151,26 @@ signals:
     // key-function button shown as clicked last.
     void sigSelectedKeyCleared();
     void sigLastSelectPageChanged(int page);
+    // What the page shows of it (the page wires them): the key-function
+    // panel on Default; the on-board editor in the device view, or the
+    // device's picture; the key functions an on-board layer has not, shown
+    // or not; a tool tab chosen as a click chooses it; the "Key Custom" tab;
+    // the side panel on the key functions (unless it shows them); the mode
+    // rows placed under the keyboard area; the device list usable or not.
+    void sigDefaultKeyFunctionShown();
+    void sigOnboardViewShown(bool onboard);
+    void sigAppOnlyFunctionsShown(bool shown);
+    void sigToolTabChosen(int id);
+    void sigKeyTabWanted();
+    void sigKeyPanelWanted();
+    void sigModeRowMarginsWanted();
+    void sigDeviceListEnabled(bool on);
+    // The key-function pages work on this profile (of the profile file or an
+    // on-board layer).
+    void sigKeyPagesProfileIndex(int profileIndex);
+    // A menu's pop-up is shown; a menu asks that the pop-up shown closes.
+    void sigArrowShown(ArrowWidget *arrow);
+    void sigArrowCloseWanted();
 
 public slots:
     void onRuningOnboard0x19Cmd();
@@ -183,6 +208,8 @@ private slots:
 
 private:
     xmlInterface *xml() const;
+    // The shown device's worker is open.
+    bool isCurrentOpen() const;
     void showNotice(const QString &text);
     QString currentModelName() const;
     // A toast only while prompts are on.
@@ -219,12 +246,16 @@ private:
     void addOnboardProfileToCombo(const QString &name, int index, bool makeCurrent);
     QStringList onboardFn1KeyCodes(const QByteArray &file) const;
     void showOnboardMenu(int flag, int menuType, int height, QWidget *button);
-    // Starts an onboardDownload::job, its progress shown and the controls
-    // that could disturb it disabled; false when it could not start.
-    bool startOnboardJob(int job);
+    // Starts an onboardDownload::job on the shown keyboard's model (the
+    // download of the keys given), its progress shown and the controls that
+    // could disturb it disabled; false, with the toast's text, when it could
+    // not start.
+    bool startOnboardJob(int job, const QList<onboardDownload::key> &keys, QString *problem);
     void setOnboardControlsEnabled(bool on);
 
-    DDevicePage *m_page;
+    // The page: questions, dialogs and menus are shown over it.
+    QWidget *m_page;
+    QString m_desktopPath;
 
     deviceModel *m_model = nullptr;
     shownDeviceViews m_views;
@@ -249,7 +280,9 @@ private:
     std::unique_ptr<keyFunctionInfo> m_onboardKeyFunctionInfo;
     bool m_onboardOtherLayerNotSaved = false;
     QPointer<ArrowWidget> m_pOnboardMenuArrow;
-    onboardDownload *m_pOnboardDownload = nullptr;
+    // The keyboard whose job the page started, while it runs.
+    QPointer<deviceModel> m_onboardJobModel;
+    QMetaObject::Connection m_onboardJobEnd;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
 };

@@ -1,13 +1,13 @@
 // The on-board editor's side of the download and the factory reset:
-// the controls, the progress and the toasts. The reports and their
-// acknowledgements are the on-board download's (onboardDownload); the
+// the controls, the progress and the toasts. The job is the shown
+// keyboard's model's (deviceModel::startOnboardDownload), which sends the
+// reports on the keyboard's own link and hears its acknowledgements; the
 // window goes on working while a job runs, and the controls that could
 // disturb it are disabled until it ends.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
 #include "model/deviceModel.h"
 #include "platform/log/logCategories.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 #include "ui_onboardArea.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -18,37 +18,12 @@
 #include "ui/mainwidget/devicePage/keyboardView/SoftKeyboardButCustom.h"
 #include "ui/mainwidget/devicePage/keyFunction/keyFunctionFrame.h"
 #include "device/onboardDownload.h"
+#include "model/onboardDownloadJob.h"
 #include "ui/mainwidget/devicePage/onboard/onboardJobProgress.h"
 #include "ui/mainwidget/questionSeam.h"
 #include "core/xmlInterface.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-// The toast of a download that was not built.
-QString refusalText(const onboardDownload::problem &problem)
-{
-    switch (problem.why) {
-    case onboardDownload::refusal::DefaultLayerUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The default layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::Fn1LayerUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The FN1 layer of this config cannot be read: nothing was downloaded");
-    case onboardDownload::refusal::TooManyMacroKeys:
-        return QCoreApplication::translate("DDevicePage", "At most %1 keys can play a macro on the keyboard, this config has %2: nothing was downloaded")
-            .arg(hidReport::onboardMacroSlots)
-            .arg(problem.count);
-    case onboardDownload::refusal::MacroUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The macro of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::FunctionUnreadable:
-        return QCoreApplication::translate("DDevicePage", "The function of key %1 cannot be read: nothing was downloaded").arg(problem.caption);
-    case onboardDownload::refusal::None:
-        break;
-    }
-    return QString();
-}
-
-} // namespace
 
 // ---- device codes ---------------------------------------------------------------------------
 
@@ -80,12 +55,18 @@ QList<int> onboardController::splitCombinationKeys(const keyFunctionInfo &info)
 
 bool onboardController::isOnboardJobRunning() const
 {
-    return m_pOnboardDownload->isRunning();
+    return m_onboardJobModel && m_onboardJobModel->isOnboardJobRunning();
+}
+
+onboardDownload *onboardController::onboardDownloader() const
+{
+    deviceModel *model = m_onboardJobModel ? m_onboardJobModel.data() : m_model;
+    return model->onboardJob()->download();
 }
 
 ackedReportSequence *onboardController::onboardSequence() const
 {
-    return m_pOnboardDownload->sequence();
+    return onboardDownloader()->sequence();
 }
 
 void onboardController::setOnboardControlsEnabled(bool on)
@@ -98,23 +79,36 @@ void onboardController::setOnboardControlsEnabled(bool on)
                        static_cast<QWidget *>(ui->comboBox_OnboardProfile), static_cast<QWidget *>(ui->pushButton_Fn1Key),
                        static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1)})
         w->setEnabled(on);
-    m_page->setDeviceListEnabled(on);
+    emit sigDeviceListEnabled(on);
     if (!on && m_pOnboardMenuArrow)
         m_pOnboardMenuArrow->hide();
 }
 
-bool onboardController::startOnboardJob(int job)
+bool onboardController::startOnboardJob(int job, const QList<onboardDownload::key> &keys, QString *problem)
 {
     int steps = 0;
-    if (!m_pOnboardDownload->start(onboardDownload::job(job), m_model->hidInterface(), &steps))
+    const deviceResult started =
+        job == onboardDownload::ResetJob
+            ? m_model->startOnboardFactoryReset(&steps)
+            : m_model->startOnboardDownload(m_onboardDefaultProFilePath, m_onboardFN1ProFilePath, m_onboardProfileIndex,
+                                            keys, &steps);
+    if (!started.ok) {
+        *problem = started.problem;
         return false;
+    }
+    // The page tells how the job it started ends.
+    disconnect(m_onboardJobEnd);
+    m_onboardJobModel = m_model;
+    m_onboardJobEnd = connect(m_model->onboardJob(), &onboardDownloadJob::sigFinished, this,
+                              &onboardController::onOnboardSequenceFinished);
     if (!m_pOnboardProgress)
         m_pOnboardProgress = new onboardJobProgress(ui->label_LogMsg, this);
     const QString name = m_views.item ? m_views.item->getLikeName() : currentModelName();
-    m_pOnboardProgress->start(m_pOnboardDownload->sequence(),
+    m_pOnboardProgress->start(onboardSequence(),
                               job == onboardDownload::ResetJob ? onboardJobProgress::FactoryReset
                                                                : onboardJobProgress::Download,
-                              steps, name.isEmpty() ? currentModelName() : name, (m_views.item ? m_views.item->getHidPath() : QString()));
+                              steps, name.isEmpty() ? currentModelName() : name,
+                              m_views.item ? m_views.item->getHidPath() : QString());
     setOnboardControlsEnabled(false);
     return true;
 }
@@ -127,40 +121,27 @@ void onboardController::on_toolButton_OnboardDownload_clicked()
     }
     qCDebug(lcUi).noquote() << QStringLiteral("Start Onboard Download");
     ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Start"));
-    if (!m_pOnboardPage || !m_page->isCurrentOpen()) {
+    if (!m_pOnboardPage || !isCurrentOpen()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
     QList<onboardDownload::key> keys;
     for (SoftKeyboardButCustom *key : m_pOnboardPage->getKeyButtonList())
         keys << onboardDownload::key{key->getKeyDec(), key->getKeyCharacter()};
-    onboardDownload::problem problem;
-    if (!m_pOnboardDownload->build(xml(), m_onboardDefaultProFilePath, m_onboardFN1ProFilePath,
-                                   m_onboardProfileIndex, keys, &problem)) {
-        showNotice(refusalText(problem));
-        return;
-    }
-    if (!startOnboardJob(onboardDownload::DownloadJob))
-        showNotice(QCoreApplication::translate("DDevicePage", "Download config failed, Please try again"));
+    QString problem;
+    if (!startOnboardJob(onboardDownload::DownloadJob, keys, &problem))
+        showNotice(problem);
 }
 
-void onboardController::onRuningOnboard0x19Cmd()
-{
-    m_pOnboardDownload->macroAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onOnboardFactoryResetAcknowledged()
-{
-    m_pOnboardDownload->resetAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
-
-void onboardController::onRuningOnboard0x18Cmd()
-{
-    m_pOnboardDownload->keyMapAcknowledged(qobject_cast<DDeviceKeyboardLink *>(sender()));
-}
+// The keyboard's answers reach the job of its own model, which listens to
+// its link: nothing is left to pass on from here.
+void onboardController::onRuningOnboard0x19Cmd() {}
+void onboardController::onOnboardFactoryResetAcknowledged() {}
+void onboardController::onRuningOnboard0x18Cmd() {}
 
 void onboardController::onOnboardSequenceFinished(int job, int result, const QString &reason)
 {
+    disconnect(m_onboardJobEnd);
     setOnboardControlsEnabled(true);
     const bool ok = result == ackedReportSequence::Done;
     // A keyboard that left is named, with what was cut; the page may show
@@ -177,7 +158,8 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         if (!unplugged.isEmpty())
             showNotice(unplugged);
         else
-            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful") : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
+            showNotice(ok ? QCoreApplication::translate("DDevicePage", "Restore the factory settings successful")
+                          : QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
         return;
     }
     if (ok) {
@@ -185,7 +167,8 @@ void onboardController::onOnboardSequenceFinished(int job, int result, const QSt
         ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Write Over"));
     } else {
         ui->label_LogMsg->setText(QCoreApplication::translate("DDevicePage", "Onboard Download [Failed]"));
-        showNotice(unplugged.isEmpty() ? QCoreApplication::translate("DDevicePage", "Download config failed, Please try again") : unplugged);
+        showNotice(unplugged.isEmpty() ? QCoreApplication::translate(
+            "DDevicePage", "Download config failed, Please try again") : unplugged);
     }
 }
 
@@ -197,14 +180,17 @@ bool onboardController::keepsOnboardJobDevice(const QString &hidPath, bool tell)
                 .arg(hidPath, m_pOnboardProgress->hidPath());
     if (tell)
         showNotice(m_pOnboardProgress->kind() == onboardJobProgress::Download
-                       ? QCoreApplication::translate("DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
-                       : QCoreApplication::translate("DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
+                       ? QCoreApplication::translate(
+                           "DDevicePage", "Wait until the download to %1 has finished").arg(m_pOnboardProgress->deviceName())
+                       : QCoreApplication::translate(
+                           "DDevicePage", "Wait until the factory reset of %1 has finished").arg(m_pOnboardProgress->deviceName()));
     return true;
 }
 
 void onboardController::cancelOnboardJob(const QString &why)
 {
-    m_pOnboardDownload->cancel(why);
+    if (isOnboardJobRunning())
+        m_onboardJobModel->onboardJob()->cancel(why);
 }
 
 // ---- factory reset ----------------------------------------------------------------------------
@@ -213,9 +199,10 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
 {
     if (isOnboardJobRunning())
         return;
-    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"), QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
+    if (!questionSeam::askYesNo(m_page, QCoreApplication::translate("DDevicePage", "Tip"),
+                                QCoreApplication::translate("DDevicePage", "Whether to restore the factory settings?")))
         return;
-    if (!m_page->isCurrentOpen()) {
+    if (!isCurrentOpen()) {
         showNotice(QCoreApplication::translate("DDevicePage", "Please open hid first!"));
         return;
     }
@@ -234,15 +221,17 @@ void onboardController::on_toolButton_RestoreFactorySettings_clicked()
     m_onboardLayerIndex = 0;
     onCurIndexChangedOn_board(0);
     ui->pushButton_Default->setChecked(true);
-    m_page->giveKeyPagesProfileIndex(m_onboardProfileIndex);
+    emit sigKeyPagesProfileIndex(m_onboardProfileIndex);
     // The keyboard is reset only with the program's copy of its layers.
     if (!filesReset) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] the on-board files could not be written: nothing sent");
-        showNotice(QCoreApplication::translate("DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
+        showNotice(QCoreApplication::translate(
+            "DDevicePage", "Restore the factory settings failed: the on-board files could not be written"));
         return;
     }
-    if (!startOnboardJob(onboardDownload::ResetJob)) {
+    QString problem;
+    if (!startOnboardJob(onboardDownload::ResetJob, {}, &problem)) {
         qCInfo(lcUi).noquote() << QStringLiteral("[Reset] Failed");
-        showNotice(QCoreApplication::translate("DDevicePage", "Restore the factory settings failed"));
+        showNotice(problem);
     }
 }

@@ -5,9 +5,9 @@
 // that was not saved; a set-up that fails is tried again at the next opening.
 
 #include "ui/mainwidget/devicePage/onboardController.h"
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include "core/xmlInterface.h"
+#include "device/MainHidInterFace.h"
 #include "platform/log/logCategories.h"
 
 #include <QCoreApplication>
@@ -31,7 +31,8 @@ bool onboardController::prepareOnboardFiles(QString *problem)
     const QString folder = QFileInfo(QFile::decodeName(m_onboardProFilePath)).absolutePath();
     auto fail = [&](const QString &what) {
         qCInfo(lcUi).noquote() << QStringLiteral("On-board set-up failed: %1 in %2").arg(what, folder);
-        *problem = QCoreApplication::translate("DDevicePage", "The on-board configs could not be set up: the files in %1 could not be written. "
+        *problem = QCoreApplication::translate(
+            "DDevicePage", "The on-board configs could not be set up: the files in %1 could not be written. "
                       "Free some space and open the on-board editor again")
                        .arg(QDir::toNativeSeparators(folder));
         return false;

@@ -1,8 +1,8 @@
 #include "ui/mainwidget/devicePage/shownDeviceLeft.h"
 
-#include "ui/mainwidget/devicePage/DDevicePage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 
@@ -10,7 +10,7 @@ namespace shownDeviceLeft {
 
 QString message(const QString &deviceName)
 {
-    return DDevicePage::tr("%1 was disconnected").arg(deviceName);
+    return QCoreApplication::translate("DDevicePage", "%1 was disconnected").arg(deviceName);
 }
 
 bool closeDialogs(QWidget *page)

@@ -231,8 +231,10 @@ void DmouseConfigView::ensureRows() const
 bool DmouseConfigView::saveLevelInUse(int level)
 {
     // A level already stored is not written again.
-    if (!hasStore() || m_store->readDpiUsingIndex(m_profilePath.constData(), profileKey().constData()) == level
-        || m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level))
+    if (!hasStore() || m_store->readDpiUsingIndex(m_profilePath.constData(), profileKey().constData()) == level)
+        return true;
+    if (m_saveLevel ? m_saveLevel(level)
+                    : m_store->setDpiUsingIndex(m_profilePath.constData(), profileKey().constData(), level))
         return true;
     DDataManager::getInstance()->writeLog(
         lcUi(), QStringLiteral("DPI level %1 in use could not be saved in profile %2").arg(level).arg(m_profileIndex));

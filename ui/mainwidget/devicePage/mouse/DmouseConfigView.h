@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class DmouseConfigView;
 }
@@ -38,6 +40,9 @@ public:
 
     void setXmlInfo(const char *profilePath, xmlInterface *xml);
     void setProfileIndex(int index) { m_profileIndex = index; }
+    // Who saves the level chosen as the one in use (the mouse's model): true
+    // when it was saved. Without one the page writes it into the file itself.
+    void setLevelSaver(std::function<bool(int level)> save) { m_saveLevel = std::move(save); }
     void setSupportEnableXY(bool enable);
     // On: the level rows are made when the page is shown, not when the
     // levels are read while it is hidden (the device page's DPI tab may
@@ -133,6 +138,7 @@ private:
     int m_lastComponent = 0;
     QByteArray m_profilePath;
     xmlInterface *m_store = nullptr;
+    std::function<bool(int level)> m_saveLevel;
     QVBoxLayout *m_rowsLayout = nullptr;
     QList<dpiItemInfo> m_levels;   // as read, for the rows still to be made
     bool m_rowsPending = false;
