@@ -405,7 +405,7 @@ void DDevicePage::connectAreas()
     lightAsks.mouseZone = [this] { return m_mouse->selectedMouseLightZone(); };
     lightAsks.mouseLightsOff = [this] { return m_mouse->mouseLightsShownOff(); };
     m_lightTab->setAreaQueries(lightAsks);
-    m_profiles->setLightTabShown([this] { return m_lightTab->isLightPageShow(); });
+    connect(m_lightTab, &lightTabController::lightPageShown, m_profiles, &profileController::setLightTabShown);
     connect(m_mouse, &mouseController::sigMouseButtonsReset, this, [this] {
         const int button = m_keyFunctionController->selectMouseButIndex();
         if (m_selectKeyDec != -1 && button >= 0 && button < 8)
