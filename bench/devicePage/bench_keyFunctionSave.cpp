@@ -16,6 +16,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/DChangeKeyPage.h"
 #include "ui/mainwidget/devicePage/keyFunction/DCustomEventListPage.h"
 #include "ui/mainwidget/devicePage/DDevicePage.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui/mainwidget/devicePage/keyFunction/DMacroCmdPage.h"
 #include "ui/mainwidget/DMainWidget.h"
 #include "emu/hidEmulator.h"
@@ -133,14 +134,14 @@ int main(int argc, char **argv)
             drainMs.push_back(elapsedMs([&] { app.processEvents(); }));
 
             rebuildMs.push_back(elapsedMs([&] {
-                list->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->keyCaptionMap());
+                list->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->findChild<keyFunctionController *>()->pageState().keyCaptions);
             }));
 
             auto *fresh = new DCustomEventListPage;
             fresh->show();
             app.processEvents();
             firstBuildMs.push_back(elapsedMs([&] {
-                fresh->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->keyCaptionMap());
+                fresh->rebuildList(xml, profile.constData(), page->shownModel()->currentProfileIndex(), page->findChild<keyFunctionController *>()->pageState().keyCaptions);
             }));
             delete fresh;
         }

@@ -7,6 +7,8 @@
 
 #include "ui/mainwidget/CustomButton.h"
 #include "ui/mainwidget/devicePage/deviceListArea.h"
+#include "ui/mainwidget/devicePage/devicePageState.h"
+#include "ui/mainwidget/devicePage/keyFunctionController.h"
 #include "ui/mainwidget/devicePage/keyFunctionArea.h"
 #include "ui/mainwidget/devicePage/lightArea.h"
 #include "ui/mainwidget/devicePage/onboardArea.h"
@@ -64,4 +66,11 @@ Part *pageArea(const QObject *page)
     if (!part)
         qFatal("The device page has no %s", Part::staticMetaObject.className());
     return part;
+}
+
+// The page's tab, selected key, key-function page and key captions, as the
+// page hands them to its areas (the key functions' copy).
+inline devicePageState shownPageState(const QObject *page)
+{
+    return pageArea<keyFunctionController>(page)->pageState();
 }

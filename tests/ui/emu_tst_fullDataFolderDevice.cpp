@@ -215,7 +215,7 @@ void tst_FullDataFolderDevice::pick(int usage)
     keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
     QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(usage)));
     key->click();
-    QCOMPARE(page()->selectKeyDec(), usage);
+    QCOMPARE(shownPageState(page()).selectKeyDec, usage);
 }
 
 // Written through the page's store, as another page of the program would:

@@ -265,8 +265,8 @@ void tst_DeviceProfiles::selectingWritesTheIndex()
     const QList<profileListItem *> rows = page()->profiles()->profileItems();
     QCOMPARE(int(std::count_if(rows.begin(), rows.end(), looksSelected)), 1);
 
-    QCOMPARE(page()->selectKeyDec(), -1);
-    QCOMPARE(page()->selectPage(), 10);
+    QCOMPARE(shownPageState(page()).selectKeyDec, -1);
+    QCOMPARE(shownPageState(page()).selectPage, 10);
     QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Default);
     QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_Default->isSelected());
     QCOMPARE(defaultPage->currentKeyCode(), -1);

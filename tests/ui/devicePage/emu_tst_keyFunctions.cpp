@@ -174,7 +174,7 @@ void tst_KeyFunctions::pick(int usage)
     keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
     QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(usage)));
     key->click();
-    QCOMPARE(page()->selectKeyDec(), usage);
+    QCOMPARE(shownPageState(page()).selectKeyDec, usage);
 }
 
 // ---- remap and combination ---------------------------------------------------------------
@@ -634,7 +634,7 @@ void tst_KeyFunctions::pickedKeyCaptions()
     QFETCH(QString, caption);
     QFETCH(QString, stored);
     pageArea<keyFunctionController>(page())->onKeyboardClicked(key, caption);
-    QCOMPARE(page()->selectKeyCharacter(), stored);
+    QCOMPARE(shownPageState(page()).selectKeyCharacter, stored);
     // The caption goes into the binding's keyChar.
     choose(5);
     ok(areaForm<keyFunctionArea>(page())->page_Disable);
@@ -665,7 +665,7 @@ void tst_KeyFunctions::customListChipSelectsItsKey()
     // A right press on the chip selects the key and opens its page; the
     // list is rebuilt under the chip without harm.
     QTest::mousePress(chip, Qt::RightButton);
-    QCOMPARE(page()->selectKeyDec(), 0x26);
+    QCOMPARE(shownPageState(page()).selectKeyDec, 0x26);
     QCOMPARE(areaForm<keyFunctionArea>(page())->stackedWidget_Customize->currentWidget(), areaForm<keyFunctionArea>(page())->page_Disable);
     QTRY_VERIFY(list->currentWidget() && !list->currentWidget()->items().isEmpty());
 }
@@ -717,7 +717,7 @@ void tst_KeyFunctions::nameTables()
     if (table == QLatin1String("macro"))
         got = keyFunctionController::getMacroModeName(info);
     else if (table == QLatin1String("combination"))
-        got = keyFunctionController::getKeyCombinationName(info, page()->keyCaptionMap());
+        got = keyFunctionController::getKeyCombinationName(info, shownPageState(page()).keyCaptions);
     else if (table == QLatin1String("mouse"))
         got = keyFunctionController::getMouseFunctionName(info);
     else

@@ -167,7 +167,7 @@ void tst_KeyReferences::pick(int usage)
     keyboardButCustom *key = page()->currentKeyboardPage()->getKeyButtonMap().value(usage);
     QVERIFY2(key, qPrintable(QStringLiteral("no key %1").arg(usage)));
     key->click();
-    QCOMPARE(page()->selectKeyDec(), usage);
+    QCOMPARE(shownPageState(page()).selectKeyDec, usage);
 }
 
 bool tst_KeyReferences::keySends(int key, int usage)

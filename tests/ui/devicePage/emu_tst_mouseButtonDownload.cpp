@@ -287,14 +287,14 @@ void tst_MouseButtonDownload::saveSendsTheSelectedButton()
     QVERIFY(m_xml.addKeyBinding(profile(), "1", "16", "Forward_R", "0", "1", "1", "5"));
     pageArea<keyFunctionController>(page())->onMouseButtonClicked(6);
     QCOMPARE(pageArea<keyFunctionController>(page())->selectMouseButIndex(), 6);
-    QCOMPARE(page()->selectKeyDec(), 16);
+    QCOMPARE(shownPageState(page()).selectKeyDec, 16);
     pageArea<keyFunctionController>(page())->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(settled(1));
     QCOMPARE(sent().at(0).left(44), QByteArray("06 47 02 00 00 3A 03 02 00 00 00 00 00 00 05"));
     // Without a selected button nothing is sent.
     page()->profiles()->clearKeyFunctionPanel();
-    QCOMPARE(page()->selectKeyDec(), -1);
+    QCOMPARE(shownPageState(page()).selectKeyDec, -1);
     pageArea<keyFunctionController>(page())->onCustomKeyInfoSaveSuccessful();
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Operate successful"));
     QVERIFY(!pageArea<mouseController>(page())->isMouseButtonDownloadRunning());

@@ -297,8 +297,8 @@ void tst_MouseProfileSwitch::resetKeepsTheMouseTabs()
     QVERIFY(pagePart<QPushButton>(page(), "pushButton_MousePerformance")->isChecked());
     QVERIFY(!pagePart<QPushButton>(page(), "pushButton_Performance")->isChecked());
     // The key panel still names the chosen button, with its function now the default.
-    QCOMPARE(page()->selectKeyDec(), 32);
-    QCOMPARE(page()->selectKeyCharacter(), QStringLiteral("Dpi Loop"));
+    QCOMPARE(shownPageState(page()).selectKeyDec, 32);
+    QCOMPARE(shownPageState(page()).selectKeyCharacter, QStringLiteral("Dpi Loop"));
     QCOMPARE(page()->currentMousePage()->captionButton(1)->text(), QStringLiteral("Dpi Loop"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "16", "Forward_L", "0", "1", "1", "4"));
     QVERIFY(m_xml.addKeyBinding(file(), "1", "32", "Dpi Loop", "5", "1", "1", "0"));

@@ -323,9 +323,9 @@ void tst_Onboard::formControlsReachTheEditor()
     SoftKeyboardButCustom *keyA = m_page->onboard()->onboardPage()->getKeyButtonMap().value(4);
     QVERIFY(keyA);
     areaForm<onboardArea>(m_page)->pushButton_FN1->click();
-    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(5));
+    QCOMPARE(keyA->getMappedKeyCharacter(), shownPageState(m_page).keyCaptions.value(5));
     areaForm<onboardArea>(m_page)->pushButton_Default->click();
-    QCOMPARE(keyA->getMappedKeyCharacter(), m_page->keyCaptionMap().value(4));
+    QCOMPARE(keyA->getMappedKeyCharacter(), shownPageState(m_page).keyCaptions.value(4));
 
     // The profile menu's rename: Cancel leaves it, Save renames.
     auto openRename = [&]() {

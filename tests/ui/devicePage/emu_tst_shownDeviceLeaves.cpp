@@ -84,7 +84,7 @@ void tst_ShownDeviceLeaves::plugAndShowKeyboard()
     keyboardButCustom *a = page()->currentKeyboardPage()->getKeyButtonMap().value(kA);
     QVERIFY(a);
     a->click();
-    QCOMPARE(page()->selectKeyDec(), kA);
+    QCOMPARE(shownPageState(page()).selectKeyDec, kA);
     QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
 }
 
@@ -100,7 +100,7 @@ void tst_ShownDeviceLeaves::aMouseAloneAnsweringLateShowsNoKeyPanel()
     QVERIFY(emuFixture::queuedCallsRan());
     QVERIFY(page()->isVisible());
     QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
-    QCOMPARE(page()->selectKeyDec(), -1);
+    QCOMPARE(shownPageState(page()).selectKeyDec, -1);
 }
 
 void tst_ShownDeviceLeaves::unplugTheShownKeyboardTellsAndClosesItsPanel()
@@ -112,7 +112,7 @@ void tst_ShownDeviceLeaves::unplugTheShownKeyboardTellsAndClosesItsPanel()
     QTRY_COMPARE_WITH_TIMEOUT(page()->currentHidPath(), emuFixture::commandPath(m_mouse), 10000);
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("LineB was disconnected"));
     QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
-    QCOMPARE(page()->selectKeyDec(), -1);
+    QCOMPARE(shownPageState(page()).selectKeyDec, -1);
     QCOMPARE(page()->devices()->deviceItems().size(), 1);
 }
 

@@ -215,7 +215,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     keyboardButCustom *a = page()->currentKeyboardPage()->getKeyButtonMap().value(kA);
     QVERIFY(a);
     a->click();
-    QCOMPARE(page()->selectKeyDec(), kA);
+    QCOMPARE(shownPageState(page()).selectKeyDec, kA);
     QVERIFY(pagePart<QFrame>(page(), "frame_Custom")->isVisible());
     QVERIFY(areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QWidget *toolTab = pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget();
@@ -226,7 +226,7 @@ void tst_SwitchByDeviceKey::keyPanelFollowsASwitchByKey()
     QVERIFY(emuFixture::queuedCallsRan());
 
     QVERIFY(!pagePart<QFrame>(page(), "frame_Custom")->isVisible());
-    QCOMPARE(page()->selectKeyDec(), -1);
+    QCOMPARE(shownPageState(page()).selectKeyDec, -1);
     QVERIFY(!a->isSelected());
     QVERIFY(!areaForm<keyFunctionArea>(page())->toolButton_RemapKey->isSelected());
     QCOMPARE(pagePart<QStackedWidget>(page(), "stackedWidget_Tool")->currentWidget(), toolTab);

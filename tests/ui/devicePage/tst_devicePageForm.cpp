@@ -453,7 +453,7 @@ void tst_DevicePageForm::withoutDeviceNothingOpens()
 
     // Tabs and key functions answer the same and change nothing.
     areaForm<keyFunctionArea>(m_page)->toolButton_RemapKey->click();
-    QCOMPARE(m_page->lastSelectPage(), -1);
+    QCOMPARE(shownPageState(m_page).lastSelectPage, -1);
     pagePart<QPushButton>(m_page, "pushButton_Led")->click();
     QVERIFY(pagePart<QFrame>(m_page, "frame_Custom")->isHidden());
 

@@ -245,7 +245,7 @@ void tst_AccessibleNames::everyControlIsNamed()
     QVERIFY(press(button("pushButton_Custom")));
     unnamed << unnamedWithListsOpened(QStringLiteral("keys"));
     QVERIFY(press(key(4)));
-    QTRY_COMPARE(page()->selectKeyDec(), 4);
+    QTRY_COMPARE(shownPageState(page()).selectKeyDec, 4);
     const QList<QAbstractButton *> functions = pagePart<QButtonGroup>(page(), QStringLiteral("keyFunction"))->buttons();
     for (QAbstractButton *function : functions) {
         QVERIFY(press(function));
@@ -372,7 +372,7 @@ void tst_AccessibleNames::keyNamedAfterARemapThroughItsPage()
     QVERIFY(press(button("pushButton_Custom")));
     QTRY_COMPARE(key(4)->accessibleName(), QStringLiteral("A"));
     QVERIFY(press(key(4)));
-    QTRY_COMPARE(page()->selectKeyDec(), 4);
+    QTRY_COMPARE(shownPageState(page()).selectKeyDec, 4);
     QVERIFY(press(button("toolButton_RemapKey")));
     QWidget *remapPage = page()->subPage(QStringLiteral("DChangeKeyPage"));
     QVERIFY(remapPage && remapPage->isVisible());
@@ -444,7 +444,7 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName()
         QVERIFY(press(button("pushButton_Device")));
         QVERIFY(press(button("pushButton_Custom")));
         QVERIFY(press(key(4)));
-        QTRY_COMPARE(page()->selectKeyDec(), 4);
+        QTRY_COMPARE(shownPageState(page()).selectKeyDec, 4);
         QVERIFY(press(button("toolButton_RemapKey")));
         shared = sharedNames(m_window);
     } else if (where.startsWith(QLatin1String("toolButton_"))) {

@@ -305,7 +305,7 @@ void tst_KeyboardOnly::arrowsGoToTheNearestKeyThatWay()
     QCOMPARE(describe(QApplication::focusWidget()), describe(key(to)));
     QVERIFY(ringShownRound(key(to)));
     // An arrow never chooses a key.
-    QVERIFY(page()->selectKeyDec() != to || to == from);
+    QVERIFY(shownPageState(page()).selectKeyDec != to || to == from);
 }
 
 // Tab reaches the view, lands on a key, and the next Tab leaves the view for
@@ -384,7 +384,7 @@ void tst_KeyboardOnly::mainTasksByKeysAlone()
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(key(4)));
     QVERIFY(pressKey(Qt::Key_Return));
-    QTRY_COMPARE(page()->selectKeyDec(), 4);
+    QTRY_COMPARE(shownPageState(page()).selectKeyDec, 4);
 
     // Remapped to B: the function by Tab and Space; the entry takes the next
     // key pressed, B; Escape leaves it for OK, pressed by Enter.

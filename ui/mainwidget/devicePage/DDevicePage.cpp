@@ -293,10 +293,24 @@ void DDevicePage::connectAreas()
     connect(m_mouse, &mouseController::sigLightSynchronizeChecked, this, &DDevicePage::setLightSynchronizeChecked);
     connect(m_mouse, &mouseController::sigKeyPagesProfileIndex, this, &DDevicePage::giveKeyPagesProfileIndex);
     connect(m_onboard, &onboardController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_keyFunctionController, &keyFunctionController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_keyFunctionController, &keyFunctionController::noticeWantedAfterOthers, this,
+            &DDevicePage::showNoticeAfterOthers);
+    connect(m_lightTab, &lightTabController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_lightTab, &lightTabController::noticeInLanguageWanted, this, &DDevicePage::showNoticeInLanguage);
+    connect(m_profiles, &profileController::noticeWanted, this, &DDevicePage::showNotice);
+    connect(m_profiles, &profileController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     // What the areas change of the page's state.
     connect(m_onboard, &onboardController::sigSelectedKeyCleared, this,
             [this] { setSelectedKey(-1, m_strSelectKeyCharacter); });
     connect(m_onboard, &onboardController::sigLastSelectPageChanged, this, &DDevicePage::setLastSelectPage);
+    connect(m_keyFunctionController, &keyFunctionController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_keyFunctionController, &keyFunctionController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_keyFunctionController, &keyFunctionController::keyFunctionButtonChosen, this,
+            &DDevicePage::setLastSelectPage);
+    connect(m_profiles, &profileController::keySelected, this, &DDevicePage::setSelectedKey);
+    connect(m_profiles, &profileController::selectPageChosen, this, &DDevicePage::setSelectPage);
+    connect(m_lightTab, &lightTabController::tabShown, this, &DDevicePage::setCurrentTab);
     // What the on-board editor shows on the page.
     connect(m_onboard, &onboardController::sigDefaultKeyFunctionShown, this, &DDevicePage::showDefaultKeyFunction);
     connect(m_onboard, &onboardController::sigOnboardViewShown, this, &DDevicePage::showOnboardView);
@@ -390,10 +404,10 @@ void DDevicePage::connectAreas()
     lightAsks.mouseZone = [this] { return m_mouse->selectedMouseLightZone(); };
     lightAsks.mouseLightsOff = [this] { return m_mouse->mouseLightsShownOff(); };
     m_lightTab->setAreaQueries(lightAsks);
-    m_profiles->setLightTabShown([this] { return m_lightTab->isLightPageShow(); });
+    connect(m_lightTab, &lightTabController::lightPageShown, m_profiles, &profileController::setLightTabShown);
     connect(m_mouse, &mouseController::sigMouseButtonsReset, this, [this] {
         const int button = m_keyFunctionController->selectMouseButIndex();
-        if (selectKeyDec() != -1 && button >= 0 && button < 8)
+        if (m_selectKeyDec != -1 && button >= 0 && button < 8)
             m_keyFunctionController->onMouseButtonClicked(button);
         else
             m_profiles->clearKeyFunctionPanel();
@@ -404,15 +418,8 @@ void DDevicePage::connectAreas()
     connect(m_keyFunctionController, &keyFunctionController::sigMouseButtonToDownload, this,
             [this](int buttonIndex, const keyFunctionInfo &binding) { m_mouse->downloadMouseButton(buttonIndex, binding); });
 
-    // The page's state the areas change and read: kept by the page, which
-    // hands each change to the areas that read it.
-    connect(m_keyFunctionController, &keyFunctionController::keySelected, this, &DDevicePage::setSelectedKey);
-    connect(m_keyFunctionController, &keyFunctionController::selectPageChosen, this, &DDevicePage::setSelectPage);
-    connect(m_keyFunctionController, &keyFunctionController::keyFunctionButtonChosen, this,
-            &DDevicePage::setLastSelectPage);
-    connect(m_profiles, &profileController::keySelected, this, &DDevicePage::setSelectedKey);
-    connect(m_profiles, &profileController::selectPageChosen, this, &DDevicePage::setSelectPage);
-    connect(m_lightTab, &lightTabController::tabShown, this, &DDevicePage::setCurrentTab);
+    // The side panel, the tool tab's page and the synchronise box as the
+    // areas read them; the shown model and the page's profile-file work.
     connect(ui->stackedWidget_CustomAll, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
     connect(ui->stackedWidget_Tool, &QStackedWidget::currentChanged, this, &DDevicePage::showFrameStateToAreas);
     connect(ui->checkBox_LightSynchronize, &QCheckBox::toggled, m_lightTab, &lightTabController::setSynchronizeBoxChecked);
@@ -459,15 +466,6 @@ void DDevicePage::connectAreas()
     connect(m_profiles, &profileController::musicalRhythmMarkWanted, this, &DDevicePage::markMusicalRhythmSelected);
     connect(m_profiles, &profileController::defaultKeyFunctionWanted, this, &DDevicePage::showDefaultKeyFunction);
 
-    // The areas' toasts.
-    connect(m_keyFunctionController, &keyFunctionController::noticeWanted, this, &DDevicePage::showNotice);
-    connect(m_keyFunctionController, &keyFunctionController::noticeWantedAfterOthers, this,
-            &DDevicePage::showNoticeAfterOthers);
-    connect(m_lightTab, &lightTabController::noticeWanted, this, &DDevicePage::showNotice);
-    connect(m_lightTab, &lightTabController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
-    connect(m_lightTab, &lightTabController::noticeInLanguageWanted, this, &DDevicePage::showNoticeInLanguage);
-    connect(m_profiles, &profileController::noticeWanted, this, &DDevicePage::showNotice);
-    connect(m_profiles, &profileController::noticeWantedAfterOthers, this, &DDevicePage::showNoticeAfterOthers);
     // The areas' own changes.
     connect(m_profiles, &profileController::sigLightEffectChosen, m_lightTab, &lightTabController::onCurIndexChanged_Led);
     connect(m_profiles, &profileController::sigLightSynchronizeShown, m_lightTab, &lightTabController::on_checkBox_LightSynchronize_clicked);

@@ -96,11 +96,6 @@ public:
     DMousePage *currentMousePage() const { return m_pMousePage; }
     DMouseLightPage *currentMouseLightPage() const { return m_pMouseLightPage; }
     int currentTab() const { return m_stopPageIndexp; }
-    int selectPage() const { return m_selectPage; }
-    int lastSelectPage() const { return m_lastSelectPage; }
-    int selectKeyDec() const { return m_selectKeyDec; }
-    QString selectKeyCharacter() const { return m_strSelectKeyCharacter; }
-    QMap<int, QString> keyCaptionMap() const { return m_mapSoftKeyCaption; }
     bool isModeSwitchWanted() const { return m_isModeSwitchWanted; }
     CbNotice *notice() const { return m_pCbNotice; }
     QString lastNoticeText() const { return m_lastNotice; }
@@ -111,12 +106,6 @@ public:
 
     // ---- for the controllers -------------------------------------------------
     void setBindingListHeight(int height);
-    // The page's state the areas read: kept here and handed to every area
-    // at each change (the tab, the selected key, the key-function page).
-    void setCurrentTab(int tab);
-    void setSelectedKey(int keyDec, const QString &keyCharacter);
-    void setSelectPage(int page);
-    void setLastSelectPage(int page);
     // The key-function pages work on this profile (of the profile file or an on-board layer).
     void giveKeyPagesProfileIndex(int index);
     QString desktopPath() const { return m_strDesktopPath; }
@@ -127,10 +116,6 @@ public:
     bool isCurrentOpen() const;
     // A damaged file (unparsable, no element, a folder) set aside and told; true then.
     bool setAsideDamagedFile(const QByteArray &path);
-    // False when the store could not write it; keptAs: where an unreadable file went.
-    [[nodiscard]] bool createProfileFile(const QString &model, QString *keptAs);
-    // The current profile's name from the file, on the page.
-    void showProfileName();
 
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
@@ -140,13 +125,6 @@ public:
     void showToolTab(int id);
     // The light tab's synchronisation box, checked or not (no click).
     void setLightSynchronizeChecked(bool checked);
-    // The light switch under the keyboard shows the lights on or off.
-    void showLightSwitchOn(bool on);
-    // The light switch in the tool row, without the row's tabs.
-    void showLightSwitchTool();
-    // The side panel shows the light tab (with the synchronisation box) over
-    // the device's picture.
-    void openSidePanelOnLight();
     // The light tab marks Musical Rhythm as the effect in use.
     void markMusicalRhythmSelected();
     // The key-function panel shows Default, its button selected.
@@ -211,6 +189,24 @@ private:
     // The one place the areas are wired to each other: what one area tells
     // (its signals) reaches the areas that act on it.
     void connectAreas();
+    // What the areas change of the page and ask of its frame, connected in
+    // connectAreas. The page's state the areas read: kept here and handed to every area
+    // at each change (the tab, the selected key, the key-function page).
+    void setCurrentTab(int tab);
+    void setSelectedKey(int keyDec, const QString &keyCharacter);
+    void setSelectPage(int page);
+    void setLastSelectPage(int page);
+    // False when the store could not write it; keptAs: where an unreadable file went.
+    [[nodiscard]] bool createProfileFile(const QString &model, QString *keptAs);
+    // The current profile's name from the file, on the page.
+    void showProfileName();
+    // The light switch under the keyboard shows the lights on or off.
+    void showLightSwitchOn(bool on);
+    // The light switch in the tool row, without the row's tabs.
+    void showLightSwitchTool();
+    // The side panel shows the light tab (with the synchronisation box) over
+    // the device's picture.
+    void openSidePanelOnLight();
     // The one place the shown device's entry and views reach the page and
     // every area, as the device list tells them.
     void showViews(const shownDeviceViews &views);

@@ -353,7 +353,7 @@ void keyFunctionController::onHookKeyboardRecviveStreamToDevice(int dataFrom, in
                                "keyCode:"
                             << keyCode << "  flag:" << flag << " m_stopPageIndexp:" << m_pageState.currentTab
                             << " m_isChangKeyOrCombinationKeyFocusIn:" << m_isChangKeyOrCombinationKeyFocusIn
-                            << " m_pageState.selectPage:" << m_pageState.selectPage;
+                            << " m_selectPage:" << m_pageState.selectPage;
     if (keyCode == kEscapeUsage) {
         // Escape pressed on the keyboard never becomes a key's function: it
         // closes what it closes and takes the focus from the key entries.

@@ -553,6 +553,12 @@ void lightTabController::setAllKeysHaveCustom(bool on)
             k->setHaveCustom(on);
 }
 
+void lightTabController::setLightPageShow(bool shown)
+{
+    m_isLightPageShow = shown;
+    emit lightPageShown(shown);
+}
+
 void lightTabController::showLightPage()
 {
     // The mouse's panel may have been left unusable with its lights off.

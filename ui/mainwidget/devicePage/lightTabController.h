@@ -72,7 +72,7 @@ public:
     deviceResult saveLightSettings();
     // The light tab of a keyboard is shown (its keys show the effect).
     bool isLightPageShow() const { return m_isLightPageShow; }
-    void setLightPageShow(bool shown) { m_isLightPageShow = shown; }
+    void setLightPageShow(bool shown);
     // The synchronise box's state (1: the program drives the lights).
     int synchronizeStatus() const { return m_synchronizeStatus; }
     void setSynchronizeStatus(int status) { m_synchronizeStatus = status; }
@@ -164,6 +164,8 @@ public:
 signals:
     // The light tab is shown (tab 1).
     void tabShown(int tab);
+    // The light tab of a keyboard is shown, or no longer.
+    void lightPageShown(bool shown);
     // The page's frame: the light switch's picture shows the lights on or
     // off; the synchronise box is ticked or not (no click); the side panel
     // is shown or not, or opens on the light tab over the device's picture;
@@ -173,9 +175,8 @@ signals:
     void sidePanelShownWanted(bool shown);
     void sidePanelOnLightWanted();
     void lightSwitchToolWanted(int bindingListHeight);
-    // A toast for the page to show: at once, or after those queued before it.
+    // A toast for the page to show.
     void noticeWanted(const QString &text);
-    void noticeWantedAfterOthers(const QString &text);
     // A toast whose text is made again when the language changes while it shows.
     void noticeInLanguageWanted(const std::function<QString()> &makeText);
     // What the other areas do about it (the page wires them).

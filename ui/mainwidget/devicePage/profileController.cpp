@@ -145,7 +145,7 @@ void profileController::applyKeyboardProfile(int profileIndex, bool writeProfile
         } else {
             // Custom: the rows of this profile first (outside the light tab
             // the keys' OK rebuilds them itself).
-            if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_lightTabShown && m_lightTabShown())
+            if (m_model->keyboardLedType() == LED_EFFECT_CUSTOM && m_lightTabShown)
                 emit sigCustomLightListWanted();
             if (lightDealMain *engine = m_keyboardEngine)
                 engine->setMusicalRhythmEnabled(false);

@@ -77,8 +77,8 @@ public:
         DCustomEventListPage *customEventList = nullptr;
     };
     void setViews(const keyFunctionViews &keyViews, ColorWheelTool *lightPanel);
-    // Whether the light tab is shown (the page answers).
-    void setLightTabShown(std::function<bool()> shown) { m_lightTabShown = std::move(shown); }
+    // Whether the light tab is shown (as the page hands it over).
+    void setLightTabShown(bool shown) { m_lightTabShown = shown; }
 
     // The store the profile file's changes go through.
     void setXmlStore(xmlInterface *xml);
@@ -188,7 +188,7 @@ private:
     shownDeviceViews m_views;
     keyFunctionViews m_keyViews;
     ColorWheelTool *m_lightPanel = nullptr;
-    std::function<bool()> m_lightTabShown;
+    bool m_lightTabShown = false;
     Ui::profileArea *ui;
     lightDealMain *m_keyboardEngine = nullptr;
     profileListItem *m_pSelectProfileItem = nullptr;
