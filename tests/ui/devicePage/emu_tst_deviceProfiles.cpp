@@ -93,7 +93,7 @@ private slots:
         SafeFile::setWriteFunction(nullptr);
         DMainWidget::setExitFunction(nullptr);
     }
-    void tenProfilesInTextOrder();
+    void tenProfilesInNumberOrder();
     void selectingWritesTheIndex();
     void deletingTheCurrentSelectsTheLowest();
     void resetWritesDefaultsAndSends0x14();
@@ -213,7 +213,7 @@ void tst_DeviceProfiles::cleanupTestCase()
     hidemu::unplugAll();
 }
 
-void tst_DeviceProfiles::tenProfilesInTextOrder()
+void tst_DeviceProfiles::tenProfilesInNumberOrder()
 {
     for (int i = 2; i <= 10; ++i) {
         const QByteArray key = QByteArray::number(i);
@@ -235,7 +235,8 @@ void tst_DeviceProfiles::tenProfilesInTextOrder()
         QMetaObject::invokeMethod(r, "onProfileExport", Qt::DirectConnection);
         order << spy.value(0).value(0).toString();
     }
-    QCOMPARE(order, (QStringList{"1", "10", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    // Profile1 .. Profile10, the numbers of their names in number order.
+    QCOMPARE(order, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Please select save directory first"));
 }
 
@@ -624,7 +625,8 @@ void tst_DeviceProfiles::import()
     }
     QCOMPARE(page()->lastNoticeText(), QStringLiteral("Import profile successful"));
     QCOMPARE(all.keys(), (QStringList{"1", "2", "3", "4"}));
-    QCOMPARE(listed(), (QStringList{"1", "2", "3", "4"}));
+    // By name: the import, a second Profile2, after the first.
+    QCOMPARE(listed(), (QStringList{"1", "2", "4", "3"}));
     QCOMPARE(all.value(QStringLiteral("4")), QStringLiteral("Profile2"));
     colorInfoData item;
     QVERIFY(m_xml.readLightItem(file(), "4", 0, 9, &item));

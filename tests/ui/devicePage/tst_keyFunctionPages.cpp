@@ -906,8 +906,9 @@ void tst_keyFunctionPages::switchProfilePage()
     QStringList order;
     for (int i = 0; i < combo->count(); ++i)
         order << combo->itemData(i).toString();
-    QCOMPARE(order, (QStringList{"1", "10", "2"}));
-    QCOMPARE(p.chosenProfile(), 1);
+    // As the profile list: by name, one name twice by index.
+    QCOMPARE(order, (QStringList{"2", "10", "1"}));
+    QCOMPARE(p.chosenProfile(), 2);
     // Two profiles of one name: the bound one is shown.
     bind(30, 7, "2");
     p.loadKeyFunction();

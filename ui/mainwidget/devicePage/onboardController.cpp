@@ -28,6 +28,7 @@
 #include "device/onboardModelRules.h"
 #include "ui/mainwidget/devicePage/onboard/onboardProfileMenuToolWidget.h"
 #include "ui/mainwidget/questionSeam.h"
+#include "core/profileListOrder.h"
 #include "core/scratchFolder.h"
 #include "core/xmlInterface.h"
 
@@ -304,10 +305,7 @@ void onboardController::fillOnboardProfileCombo()
 {
     xmlIndexList list;
     xml()->readMacroList(m_onboardProFilePath.constData(), &list);
-    // Text order of the indexes, as the combo box has always listed them.
-    std::stable_sort(list.begin(), list.end(), [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) {
-        return a.first < b.first;
-    });
+    list = profileListOrder::byName(list);
     {
         QSignalBlocker block(ui->comboBox_OnboardProfile);
         ui->comboBox_OnboardProfile->clear();

@@ -11,6 +11,7 @@
 #include "core/damagedFiles.h"
 #include "core/keyBindingReferences.h"
 #include "core/profileFiles.h"
+#include "core/profileListOrder.h"
 #include "core/xmlInterface.h"
 #include "device/DDeviceKeyboardLink.h"
 #include "device/MainHidInterFace.h"
@@ -410,17 +411,16 @@ void profileController::loadProfileList(int from)
     const QByteArray file = m_model->profileFilePath();
     if (!xml || file.isEmpty())
         return;
-    // Index texts in byte order: "1", "10", "2", ...
     QMap<QString, QString> profiles;
     xml->readProfileList(file.constData(), &profiles);
     auto *layout = static_cast<QBoxLayout *>(m_pProfileListLayout);
-    for (auto it = profiles.constBegin(); it != profiles.constEnd(); ++it) {
+    for (const auto &it : profileListOrder::byName(profiles)) {
         auto *row = new profileListItem(ui->scrollAreaWidgetContents_2);
         connect(row, &profileListItem::sigExportProfileChildList, this, &profileController::onExportProfileChildList);
         connect(row, &profileListItem::sigDeleteProfile, this, &profileController::onDeleteProfile);
         connect(row, &profileListItem::sigProfileItemMouseClicked, this,
                 &profileController::onProfileItemMouseClicked);
-        row->setProfileInfo(it.key(), it.value());
+        row->setProfileInfo(it.first, it.second);
         layout->insertWidget(layout->count() - 1, row);
         m_listProfileItem.append(row);
     }

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/keyFunction/missingTarget.h"
 
 #include "core/DDataManager.h"
+#include "core/profileListOrder.h"
 #include "core/xmlInterface.h"
 
 #include <QSignalBlocker>
@@ -49,12 +50,12 @@ void DChangProfilePage::loadKeyFunction()
     ui->comboBox_Profile->clear();
     m_mapProfile.clear();
     if (m_frame.hasFiles()) {
-        // Ordered by the index as text.
+        // In the order of the profile list.
         QMap<QString, QString> profiles;
         m_frame.xml->readProfileList(m_frame.profileFilePath.constData(), &profiles);
-        for (auto it = profiles.cbegin(); it != profiles.cend(); ++it) {
-            ui->comboBox_Profile->addItem(it.value(), it.key());
-            m_mapProfile.insert(it.key().toInt(), it.value());
+        for (const auto &profile : profileListOrder::byName(profiles)) {
+            ui->comboBox_Profile->addItem(profile.second, profile.first);
+            m_mapProfile.insert(profile.first.toInt(), profile.second);
         }
     }
     ui->comboBox_Profile->setCurrentIndex(ui->comboBox_Profile->count() > 0 ? 0 : -1);
