@@ -147,7 +147,7 @@ void tst_DevicePageDevices::serialHandedBackInTheSameSocket()
     QVERIFY(back > 0);
     QVERIFY(pathOf(back) != oldPath);
     QCOMPARE(linkOf(back)->getHidSN(), QString::fromLatin1(kKeptSerial));
-    QCOMPARE(QByteArray::fromStdString(hidemu::serialNumber(back)), QByteArray(kKeptSerial));
+    QTRY_COMPARE_WITH_TIMEOUT(QByteArray::fromStdString(hidemu::serialNumber(back)), QByteArray(kKeptSerial), 5000);
     const QList<hidemu::ReceivedReport> writes = emuFixture::receivedWith(back, HID_CMD_WRITE_SERIAL_NUMBER);
     QCOMPARE(writes.size(), 1);
     QByteArray expected = QByteArray::fromHex("011600000020") + QByteArray(kKeptSerial);
@@ -172,8 +172,9 @@ void tst_DevicePageDevices::handBackTimesOut()
     QTRY_VERIFY_WITH_TIMEOUT(page()->devices()->getDeviceLinkMap().isEmpty(), 5000);
     const int later = plugWithoutSerial("2-1");
     QVERIFY(later > 0);
+    // The serial the program gave it reaches the keyboard through its worker.
+    QTRY_VERIFY_WITH_TIMEOUT(!hidemu::serialNumber(later).empty(), 5000);
     QVERIFY(hidemu::serialNumber(later) != kKeptSerial);
-    QVERIFY(!hidemu::serialNumber(later).empty());
 }
 
 void tst_DevicePageDevices::switchLeavesEveryDeviceInAppMode()
