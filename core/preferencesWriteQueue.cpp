@@ -26,6 +26,15 @@ std::function<void()> &waitHook()
     return hook;
 }
 
+void waitForAllAtEnd()
+{
+    waitForAll();
+}
+
+// The quit waits for the writes, and so does the end of the application
+// object however it comes (a program that never runs its event loop to the
+// quit included): Qt's shared settings state is torn down after it, and a
+// writer still saving then would crash or leave the change unsaved.
 void waitOnQuit()
 {
     static bool connected = false;
@@ -34,6 +43,7 @@ void waitOnQuit()
         return;
     connected = true;
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { waitForAll(); }, Qt::DirectConnection);
+    qAddPostRoutine(waitForAllAtEnd);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 // Saves preference changes on a thread of its own, so that the GUI thread
 // does not wait for the ini file to be synced. Changes are written in the
 // order they were queued; each caller hears how its change ended on its own
-// thread. When the application is about to quit, the quit waits until every
-// queued change is written.
+// thread. When the application is about to quit, and when the application
+// object is destroyed, that waits until every queued change is written.
 namespace preferencesWriteQueue {
 
 // Queues write (run on the writer's thread; returns whether the change was
