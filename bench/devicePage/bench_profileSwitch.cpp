@@ -193,14 +193,13 @@ int main(int argc, char **argv)
 
     // The row of a profile: rows are in list order, "1", "10", "2", ... "9",
     // and made anew each time the list opens.
-    QStringList rowTexts;
-    for (int p = 1; p <= profileCount; ++p)
-        rowTexts << QString::number(p);
-    std::sort(rowTexts.begin(), rowTexts.end());
+    // The row of a profile, found by the profile it stands for (the list is
+    // sorted by name).
     auto rowOf = [&](int profile) -> profileListItem * {
-        const QList<profileListItem *> rows = page->profiles()->profileItems();
-        const int i = rowTexts.indexOf(QString::number(profile));
-        return i >= 0 && i < rows.size() ? rows.at(i) : nullptr;
+        for (profileListItem *row : page->profiles()->profileItems())
+            if (row->profileIndex() == QString::number(profile))
+                return row;
+        return nullptr;
     };
 
     paintedFrameClock clock(window);
