@@ -104,18 +104,12 @@ public:
     // Sub-pages by class name ("DMacroCmdPage", "DmouseConfigView", ...).
     QWidget *subPage(const QString &className) const;
 
-    // ---- for the controllers -------------------------------------------------
-    void setBindingListHeight(int height);
-    // The key-function pages work on this profile (of the profile file or an on-board layer).
-    void giveKeyPagesProfileIndex(int index);
-    QString desktopPath() const { return m_strDesktopPath; }
+    // ---- toasts ----------------------------------------------------------------
     // Toasts: at once, or after those queued before it.
     void showNotice(const QString &text);
     void showNoticeInLanguage(const std::function<QString()> &makeText);   // made again on a language change
     void showNoticeAfterOthers(const QString &text);
     bool isCurrentOpen() const;
-    // A damaged file (unparsable, no element, a folder) set aside and told; true then.
-    bool setAsideDamagedFile(const QByteArray &path);
 
     // ---- what one area asks of another, done by the area that owns it --------------
     // The header's caption of the profile shown.
@@ -186,6 +180,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void setBindingListHeight(int height);
+    // The key-function pages work on this profile (of the profile file or an on-board layer).
+    void giveKeyPagesProfileIndex(int index);
+    // A damaged file (unparsable, no element, a folder) set aside and told; true then.
+    bool setAsideDamagedFile(const QByteArray &path);
     // The one place the areas are wired to each other: what one area tells
     // (its signals) reaches the areas that act on it.
     void connectAreas();
