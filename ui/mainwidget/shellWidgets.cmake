@@ -21,6 +21,7 @@ target_sources(zelvik_ui PRIVATE
     ${_shell}/FlowLayout.cpp ${_shell}/FlowLayout.h
     ${_shell}/CustomButton.cpp ${_shell}/CustomButton.h
     ${_shell}/ownerDrawnText.h ${_shell}/textFitting.cpp ${_shell}/textFitting.h
+    ${_shell}/wholeRowsColumn.cpp ${_shell}/wholeRowsColumn.h
     ${_shell}/layoutRows.h
     ${_shell}/pressableButtonGroup.cpp ${_shell}/pressableButtonGroup.h
     ${_shell}/TextMoveWidget.cpp ${_shell}/TextMoveWidget.h

@@ -189,7 +189,7 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight_data()
 
 // The custom-light list reaches down to the bottom of the effect column (no
 // empty band under it), keeps at least three rows in view and scrolls when
-// its rows do not fit; the effect buttons above it scroll where the window
+// its rows do not fit, showing whole rows; the effect buttons above it scroll where the window
 // is too small for all of them and the list.
 void tst_DeviceCustomLight::listTakesTheColumnsHeight()
 {
@@ -208,10 +208,19 @@ void tst_DeviceCustomLight::listTakesTheColumnsHeight()
     const int listBottom = list->mapTo(areaForm<lightArea>(page())->frame_18, QPoint(0, list->height() - 1)).y();
     // frame_18 keeps a 5-pixel bottom margin.
     QCOMPARE(listBottom, column.bottom() - 5);
-    QVERIFY2(list->height() >= 3 * 32, qPrintable(QString::number(list->height())));
-    const int rowsHeight = 5 * 32;
+    QList<DCustomLightListItem *> rows;
+    for (DCustomLightListItem *row : list->findChildren<DCustomLightListItem *>())
+        if (!row->isHidden())
+            rows << row;
+    QVERIFY(!rows.isEmpty());
+    const int row = rows.first()->height();
+    QVERIFY2(list->height() >= 3 * row, qPrintable(QString::number(list->height())));
+    const int rowsHeight = rows.size() * row;
     QScrollBar *bar = qobject_cast<QScrollArea *>(list)->verticalScrollBar();
     QCOMPARE(bar->maximum() > 0, rowsHeight > list->height());
+    // Where the rows do not all fit, the list shows whole ones.
+    if (rowsHeight > list->height())
+        QCOMPARE(list->height() % row, 0);
     auto *buttons = page()->findChild<QScrollArea *>(QStringLiteral("scrollArea_LightEffects"));
     QVERIFY(buttons);
     QVERIFY(areaForm<lightArea>(page())->toolButton_CustomLed->isVisible());

@@ -3,6 +3,7 @@
 // reports, the custom-light list, the light switches and the save prompt.
 
 #include "ui/mainwidget/devicePage/lightTabController.h"
+#include "ui/mainwidget/wholeRowsColumn.h"
 #include "ui/mainwidget/devicePage/mouseRingButtons.h"
 #include "model/deviceModel.h"
 #include "ui/mainwidget/pressableButtonGroup.h"
@@ -894,6 +895,7 @@ public:
 
 // Rows of the custom-light list that stay visible however small the window.
 constexpr int kCustomRowsKept = 3;
+// The height kept for those rows until the list has rows to measure.
 constexpr int kCustomRowHeight = 32;
 
 } // namespace
@@ -932,11 +934,17 @@ void lightTabController::setUpLightEffectColumn()
     column->insertWidget(0, scroll);
     // The list takes the height the buttons leave and scrolls beyond it, and
     // keeps a few rows; the spacer under it only fills the column while the
-    // list is hidden.
+    // list is hidden. A set is seen whole or scrolled to, never cut by the
+    // list's lower edge: what would be cut goes to the buttons above.
     ui->frame_CustomLight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    ui->frame_CustomLight->setMinimumHeight(kCustomRowsKept * kCustomRowHeight);
     column->setStretchFactor(ui->frame_CustomLight, 1);
     ui->verticalSpacer_6->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    ui->frame_CustomLight->setMinimumHeight(kCustomRowsKept * kCustomRowHeight);
+    if (wholeRowsColumn *whole
+        = wholeRowsColumn::replace(column, scroll, ui->frame_CustomLight, ui->scrollArea_3, kCustomRowsKept)) {
+        ui->verticalLayout_frame_18 = whole;
+        column = whole;
+    }
     column->invalidate();
 }
 

@@ -28,6 +28,8 @@ void DCustomLightListItem::buildForm()
 {
     setObjectName(QStringLiteral("DCustomLightListItem"));
     resize(400, 32);
+    // A row keeps its height in a tall list (the list's stretch takes the rest).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setWindowTitle(QStringLiteral("Form"));
     auto *outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout"));
