@@ -1529,6 +1529,10 @@
         <translation>9999</translation>
     </message>
     <message>
+        <source>DPI level %1</source>
+        <translation>مستوى DPI %1</translation>
+    </message>
+    <message>
         <source>DPI level %1 in the DPI button&apos;s cycle</source>
         <translation>مستوى DPI %1 ضمن دورة زر DPI</translation>
     </message>

@@ -1529,6 +1529,10 @@
         <translation>9999</translation>
     </message>
     <message>
+        <source>DPI level %1</source>
+        <translation>DPI 단계 %1</translation>
+    </message>
+    <message>
         <source>DPI level %1 in the DPI button&apos;s cycle</source>
         <translation>DPI 버튼 순환에 포함된 DPI 단계 %1</translation>
     </message>

@@ -1529,6 +1529,10 @@
         <translation>9999</translation>
     </message>
     <message>
+        <source>DPI level %1</source>
+        <translation>Nivel de DPI %1</translation>
+    </message>
+    <message>
         <source>DPI level %1 in the DPI button&apos;s cycle</source>
         <translation>Nivel de DPI %1 en el ciclo del botón DPI</translation>
     </message>

@@ -1529,6 +1529,10 @@
         <translation>9999</translation>
     </message>
     <message>
+        <source>DPI level %1</source>
+        <translation>DPI 档位 %1</translation>
+    </message>
+    <message>
         <source>DPI level %1 in the DPI button&apos;s cycle</source>
         <translation>DPI 按键循环中的 DPI 档位 %1</translation>
     </message>

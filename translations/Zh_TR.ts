@@ -1529,6 +1529,10 @@
         <translation>9999</translation>
     </message>
     <message>
+        <source>DPI level %1</source>
+        <translation>DPI 段位 %1</translation>
+    </message>
+    <message>
         <source>DPI level %1 in the DPI button&apos;s cycle</source>
         <translation>DPI 按鍵循環中的 DPI 段位 %1</translation>
     </message>

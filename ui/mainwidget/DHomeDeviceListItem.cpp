@@ -5,7 +5,7 @@
 #include "platform/log/logCategories.h"
 #include "core/appPaths.h"
 #include "ui/mainwidget/focusRing.h"
-#include "ui/mainwidget/homeCardAccessible.h"
+#include "ui/mainwidget/pressableAccessible.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -28,7 +28,8 @@ DHomeDeviceListItem::DHomeDeviceListItem(QWidget *parent)
     , ui(new Ui::DHomeDeviceListItem)
 {
     ui->setupUi(this);
-    homeCardAccessible::install();
+    pressableAccessible::install("DHomeDeviceListItem",
+                                 [](QWidget *card) { static_cast<DHomeDeviceListItem *>(card)->press(); });
     setFocusPolicy(Qt::StrongFocus);
     focusRing::attach(this);
     applyThemeStyle();
@@ -134,9 +135,7 @@ void DHomeDeviceListItem::mousePressEvent(QMouseEvent *event)
 
 void DHomeDeviceListItem::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()
-        && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (pressableAccessible::isPressKey(event)) {
         press();
         event->accept();
         return;

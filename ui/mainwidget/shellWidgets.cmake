@@ -15,7 +15,7 @@ target_sources(zelvik_ui PRIVATE
     ${_shell}/ArrowWidget.cpp ${_shell}/ArrowWidget.h
     ${_shell}/QRcodeShowTool.cpp ${_shell}/QRcodeShowTool.h
     ${_shell}/DHomePage.cpp ${_shell}/DHomePage.h ${_shell}/DHomePage.ui
-    ${_shell}/homeCardAccessible.cpp ${_shell}/homeCardAccessible.h
+    ${_shell}/pressableAccessible.cpp ${_shell}/pressableAccessible.h
     ${_shell}/DHomeDeviceListItem.cpp ${_shell}/DHomeDeviceListItem.h ${_shell}/DHomeDeviceListItem.ui
     ${_shell}/DHomeDeviceListWidget.cpp ${_shell}/DHomeDeviceListWidget.h ${_shell}/DHomeDeviceListWidget.ui
     ${_shell}/FlowLayout.cpp ${_shell}/FlowLayout.h

@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/mouse/mouseViewTheme.h"
 #include "ui/mainwidget/focusRing.h"
 #include "ui/mainwidget/frameBackground.h"
+#include "ui/mainwidget/pressableAccessible.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,9 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     , ui(new Ui::DDpiConfigListItem)
     , m_rowIndex(index)
 {
+    // Before anything asks for the row's accessible interface.
+    pressableAccessible::install("DDpiConfigListItem",
+                                 [](QWidget *row) { static_cast<DDpiConfigListItem *>(row)->emitItemClicked(); });
     ui->setupUi(this);
     ui->stackedWidget_2->setCurrentIndex(0);
     ui->stackedWidget->setCurrentIndex(1);
@@ -32,6 +36,9 @@ DDpiConfigListItem::DDpiConfigListItem(int index, QWidget *parent)
     for (QLabel *l : labels())
         l->installEventFilter(this);
     applyTheme();
+    // The row is chosen for editing from the keyboard as by a click: Tab to
+    // it, Space or Enter.
+    setFocusPolicy(Qt::StrongFocus);
     focusRing::attachToAll(this);
 }
 
@@ -123,6 +130,7 @@ void DDpiConfigListItem::setDpiItemInfo(const dpiItemInfo &info, int usingIndex)
 
 void DDpiConfigListItem::nameControls()
 {
+    setAccessibleName(tr("DPI level %1").arg(m_rowIndex));
     ui->checkBox_Select->setAccessibleName(tr("DPI level %1 in the DPI button's cycle").arg(m_rowIndex));
     ui->radioButton_hasSet->setAccessibleName(tr("DPI level %1 in use").arg(m_rowIndex));
 }
@@ -233,6 +241,16 @@ void DDpiConfigListItem::mousePressEvent(QMouseEvent *event)
 {
     emit sigDpiConfigItemMouseClicked(m_rowIndex);
     event->accept();
+}
+
+void DDpiConfigListItem::keyPressEvent(QKeyEvent *event)
+{
+    if (pressableAccessible::isPressKey(event)) {
+        emitItemClicked();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DDpiConfigListItem::mouseDoubleClickEvent(QMouseEvent *event)
