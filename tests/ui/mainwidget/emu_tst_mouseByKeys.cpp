@@ -81,10 +81,14 @@ void tst_MouseByKeys::mouseTasksByKeysAlone()
     auto *ok = disablePage->findChild<QAbstractButton *>(QStringLiteral("pushButton_OK"));
     QVERIFY(tabTo(ok));
     QVERIFY(ringShownRound(ok));
-    const uint64_t before = hidemu::mouseButtons(m_mouse).reports;
     QVERIFY(pressKey(Qt::Key_Return));
-    QTRY_VERIFY(hidemu::mouseButtons(m_mouse).reports > before);
-    QCOMPARE(int(hidemu::mouseButtons(m_mouse).bySlot.at(1).function.kind), int(hidReport::mouseButtonFunction::Disabled));
+    // The mouse sets a slot when the button's last report has come.
+    const auto rightClick = [this] {
+        const hidemu::MouseButtonState buttons = hidemu::mouseButtons(m_mouse);
+        const auto slot = buttons.bySlot.find(1);
+        return slot == buttons.bySlot.end() ? -1 : int(slot->second.function.kind);
+    };
+    QTRY_COMPARE(rightClick(), int(hidReport::mouseButtonFunction::Disabled));
 
     // DPI: level 4 put in use by its radio button, by Tab and Space.
     QAbstractButton *level4 = nullptr;
@@ -164,9 +168,11 @@ void tst_MouseByKeys::mouseTasksByKeysAlone()
     QVERIFY(ringShownRound(panelOk));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Set light effect successfully"));
-    const hidLightModeFields ring = hidemu::lightSettings(m_mouse).mouseZones[0];
-    QCOMPARE(ring.type, 1);   // the ring's Breath
-    QCOMPARE(QColor(ring.red, ring.green, ring.blue), QColor(Qt::green));
+    // The toast comes as the effect is queued; the mouse holds it once its
+    // report has gone.
+    const auto ring = [this] { return hidemu::lightSettings(m_mouse).mouseZones[0]; };
+    QTRY_COMPARE(ring().type, 1);   // the ring's Breath
+    QTRY_COMPARE(QColor(ring().red, ring().green, ring().blue), QColor(Qt::green));
 }
 
 QTEST_MAIN(tst_MouseByKeys)
