@@ -6,6 +6,10 @@
 // arrows from its group), and the focus ring shown round a control is found
 // where the window draws it.
 
+#include "tests/common/testMainWindow.h"
+#include "ui/mainwidget/DHomeDeviceListItem.h"
+#include "ui/mainwidget/DHomePage.h"
+#include "ui/mainwidget/DMainWidget.h"
 #include "ui/mainwidget/devicePage/keyboardView/keyboardButCustom.h"
 
 #include <QAbstractButton>
@@ -18,6 +22,19 @@
 #include <functional>
 
 namespace keyboardWalk {
+
+// The window shown and active with one device of model plugged, whose card
+// the home page shows; the keys pressed from here reach it.
+inline void showWithOneDevice(const QString &home, const char *model, int *id, DMainWidget **window)
+{
+    testMainWindow::plugAndShow(home, model, id, window);
+    if (QTest::currentTestFailed())
+        return;
+    (*window)->resize(1300, 760);
+    QApplication::setActiveWindow(*window);
+    QVERIFY(QTest::qWaitForWindowActive(*window));
+    QTRY_COMPARE((*window)->homePage()->findChildren<DHomeDeviceListItem *>().size(), 1);
+}
 
 // Where a key press goes: the open list, else the focused control, else the
 // active window.

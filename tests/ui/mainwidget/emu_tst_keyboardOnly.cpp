@@ -82,13 +82,7 @@ using namespace keyboardWalk;
 
 void tst_KeyboardOnly::initTestCase()
 {
-    testMainWindow::plugAndShow(m_home.path(), "KBD70", &m_kbd, &m_window);
-    if (QTest::currentTestFailed())
-        return;
-    m_window->resize(1300, 760);
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_COMPARE(m_window->homePage()->findChildren<DHomeDeviceListItem *>().size(), 1);
+    showWithOneDevice(m_home.path(), "KBD70", &m_kbd, &m_window);
 }
 
 // The window system gives the window back its activation when a dialog

@@ -43,13 +43,7 @@ private:
 
 void tst_MouseByKeys::initTestCase()
 {
-    testMainWindow::plugAndShow(m_home.path(), "MSE01", &m_mouse, &m_window);
-    if (QTest::currentTestFailed())
-        return;
-    m_window->resize(1300, 760);
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_COMPARE(m_window->homePage()->findChildren<DHomeDeviceListItem *>().size(), 1);
+    showWithOneDevice(m_home.path(), "MSE01", &m_mouse, &m_window);
 }
 
 void tst_MouseByKeys::cleanupTestCase()
