@@ -428,6 +428,10 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName_data()
     QTest::newRow("light tab, Breath") << "toolButton_Breath";
     QTest::newRow("macro page") << "macros";
     QTest::newRow("settings") << "settings";
+    // The mouse's pages: its buttons and DPI levels, its performance, its lights.
+    QTest::newRow("mouse, DPI") << "pushButton_MouseDpiConfig";
+    QTest::newRow("mouse, performance") << "pushButton_MousePerformance";
+    QTest::newRow("mouse lights") << "pushButton_Led";
 }
 
 // A screen reader's user tells the controls of a page apart by their names:
@@ -454,6 +458,13 @@ void tst_AccessibleNames::noTwoFocusableControlsShareAName()
             return;
         shared = sharedNames(m_window);
         leaveEffectUnsaved(panel);
+    } else if (where.startsWith(QLatin1String("pushButton_"))) {
+        showDevice(m_mouse);
+        QVERIFY(press(button("pushButton_Device")));
+        QVERIFY(press(button(qPrintable(where))));
+        shared = sharedNames(m_window);
+        QVERIFY(press(button("pushButton_Custom")));
+        showDevice(m_kbd);
     } else if (where == QLatin1String("macros")) {
         QVERIFY(press(button("pushButton_Macro")));
         QTRY_VERIFY(m_window->findChild<DMacroPage *>()->isVisible());
