@@ -134,9 +134,12 @@ void tst_MouseByKeys::mouseTasksByKeysAlone()
     QTRY_VERIFY(rate && rate->isVisible());
     QVERIFY(tabTo(rate));
     QVERIFY(ringShownRound(rate));
-    const int hzBefore = hidemu::mouseSettings(m_mouse).rateHz;
+    // The slider's places are 125, 250, 500 and 1000 Hz.
+    const int rates[] = {125, 250, 500, 1000};
+    QCOMPARE(rate->maximum() - rate->minimum(), 3);
+    QTRY_COMPARE(hidemu::mouseSettings(m_mouse).rateHz, rates[rate->value() - rate->minimum()]);
     QVERIFY(pressKey(rate->value() > rate->minimum() ? Qt::Key_Left : Qt::Key_Right));
-    QTRY_VERIFY(hidemu::mouseSettings(m_mouse).rateHz != hzBefore);
+    QTRY_COMPARE(hidemu::mouseSettings(m_mouse).rateHz, rates[rate->value() - rate->minimum()]);
 
     // The ring's light: the light tab by Tab and Space, Breath by Tab and
     // the arrows, chosen by Enter; a swatch; OK.
