@@ -4,52 +4,74 @@
 #include "ui/mainwidget/devicePage/keyboardView/keyboardPage.h"
 #include "ui/mainwidget/focusRing.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <tuple>
 
 keyboardNavigation::keyboardNavigation(keyboardPage *view)
-    : QObject(view)
-    , m_view(view)
+    : keyboardNavigation(
+        view,
+        [view] {
+            // The places of the key matrix that hold no key (code 0) are not keys.
+            QList<QAbstractButton *> keys;
+            const auto map = view->getKeyButtonMap();
+            for (keyboardButCustom *key : map)
+                if (key && key->getKeyDec() != 0)
+                    keys << key;
+            return keys;
+        },
+        [view]() -> QAbstractButton * { return view->currentKey(); })
 {
-    view->installEventFilter(this);
-    // Each key filters its own key presses, from the moment the layout is
-    // built (the program may give a key the focus before the view had it).
-    connect(view, &keyboardPage::sigKeyboardAlreadyLoad, this, [this] {
-        for (keyboardButCustom *key : shownKeys()) {
-            key->installEventFilter(this);
-            focusRing::attach(key);
-        }
-    });
+    connect(view, &keyboardPage::sigKeyboardAlreadyLoad, this, &keyboardNavigation::keysBuilt);
 }
 
-QList<keyboardButCustom *> keyboardNavigation::shownKeys() const
+keyboardNavigation::keyboardNavigation(QWidget *view, keysFunction keys, chosenFunction chosen)
+    : QObject(view)
+    , m_view(view)
+    , m_keys(std::move(keys))
+    , m_chosen(std::move(chosen))
 {
-    QList<keyboardButCustom *> keys;
-    const auto map = m_view->getKeyButtonMap();
-    for (keyboardButCustom *key : map)
-        if (key && key->getKeyDec() != 0 && !key->isHidden() && key->width() > 0 && key->height() > 0)
+    view->installEventFilter(this);
+}
+
+void keyboardNavigation::keysBuilt()
+{
+    for (QAbstractButton *key : shownKeys()) {
+        key->installEventFilter(this);
+        focusRing::attach(key);
+    }
+}
+
+QList<QAbstractButton *> keyboardNavigation::shownKeys() const
+{
+    QList<QAbstractButton *> keys;
+    for (QAbstractButton *key : m_keys())
+        if (key && !key->isHidden() && key->width() > 0 && key->height() > 0)
             keys << key;
     return keys;
 }
 
-keyboardButCustom *keyboardNavigation::nextKey(const QList<keyboardButCustom *> &keys, const keyboardButCustom *from,
-                                               int arrow)
+QAbstractButton *keyboardNavigation::nextKey(const QWidget *view, const QList<QAbstractButton *> &keys,
+                                             const QAbstractButton *from, int arrow)
 {
     if (!from)
         return nullptr;
-    const QRect here = from->geometry();
+    const auto drawnAt = [view](const QAbstractButton *key) {
+        return QRect(key->mapTo(view, QPoint(0, 0)), key->size());
+    };
+    const QRect here = drawnAt(from);
     const bool across = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
     const int sign = (arrow == Qt::Key_Right || arrow == Qt::Key_Down) ? 1 : -1;
     // Doubled centres keep the halves of odd sizes.
     const QPoint centre = here.topLeft() + here.bottomRight();
-    keyboardButCustom *best = nullptr;
+    QAbstractButton *best = nullptr;
     std::tuple<int, int, int> bestScore;
-    for (keyboardButCustom *key : keys) {
+    for (QAbstractButton *key : keys) {
         if (key == from)
             continue;
-        const QRect there = key->geometry();
+        const QRect there = drawnAt(key);
         const QPoint c = there.topLeft() + there.bottomRight();
         const int along = sign * (across ? c.x() - centre.x() : c.y() - centre.y());
         if (along <= 0)
@@ -68,7 +90,7 @@ keyboardButCustom *keyboardNavigation::nextKey(const QList<keyboardButCustom *> 
     return best;
 }
 
-void keyboardNavigation::focusKey(keyboardButCustom *key, int reason)
+void keyboardNavigation::focusKey(QAbstractButton *key, int reason)
 {
     if (!key)
         return;
@@ -95,7 +117,7 @@ QWidget *keyboardNavigation::outside(bool forward) const
     return nullptr;
 }
 
-bool keyboardNavigation::keyPressed(keyboardButCustom *key, QKeyEvent *event)
+bool keyboardNavigation::keyPressed(QAbstractButton *key, QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -104,7 +126,7 @@ bool keyboardNavigation::keyPressed(keyboardButCustom *key, QKeyEvent *event)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        focusKey(nextKey(shownKeys(), key, event->key()), Qt::OtherFocusReason);
+        focusKey(nextKey(m_view, shownKeys(), key, event->key()), Qt::OtherFocusReason);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -132,22 +154,24 @@ bool keyboardNavigation::eventFilter(QObject *watched, QEvent *event)
             if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason
                 || reason == Qt::PopupFocusReason)
                 return false;
-            const QList<keyboardButCustom *> keys = shownKeys();
+            const QList<QAbstractButton *> keys = shownKeys();
             if (keys.isEmpty())
                 return false;
-            keyboardButCustom *to = m_view->currentKey();
+            QAbstractButton *to = m_chosen();
             if (!keys.contains(to))
                 to = keys.contains(m_last.data()) ? m_last.data() : nullptr;
             if (!to)
-                to = *std::min_element(keys.begin(), keys.end(), [](keyboardButCustom *a, keyboardButCustom *b) {
-                    return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+                to = *std::min_element(keys.begin(), keys.end(), [this](QAbstractButton *a, QAbstractButton *b) {
+                    const QPoint pa = a->mapTo(m_view, QPoint(0, 0));
+                    const QPoint pb = b->mapTo(m_view, QPoint(0, 0));
+                    return std::make_pair(pa.y(), pa.x()) < std::make_pair(pb.y(), pb.x());
                 });
             focusKey(to, reason);
         }
         return false;
     }
-    auto *key = qobject_cast<keyboardButCustom *>(watched);
-    if (!key || key->parentWidget() != m_view)
+    auto *key = qobject_cast<QAbstractButton *>(watched);
+    if (!key || !m_view->isAncestorOf(key))
         return false;
     if (event->type() == QEvent::KeyPress)
         return keyPressed(key, static_cast<QKeyEvent *>(event));

@@ -1,4 +1,5 @@
 #include "ui/mainwidget/devicePage/onboard/DOnboardPage.h"
+#include "ui/mainwidget/devicePage/keyboardView/keyboardNavigation.h"
 #include "ui_DOnboardPage.h"
 
 #include "ui/mainwidget/ArrowWidget.h"
@@ -73,6 +74,18 @@ DOnboardPage::DOnboardPage(QWidget *parent)
 {
     ui->setupUi(this);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the keys, the arrows move between them, Enter or Space
+    // chooses one as a click does.
+    auto *navigation = new keyboardNavigation(
+        this,
+        [this] {
+            QList<QAbstractButton *> keys;
+            for (SoftKeyboardButCustom *key : qAsConst(m_listKeyButton))
+                keys << key;
+            return keys;
+        },
+        [this]() -> QAbstractButton * { return m_pSelectKey; });
+    connect(this, &DOnboardPage::sigOnboardLayoutUIAlreadyLoad, navigation, &keyboardNavigation::keysBuilt);
     setFixedSize(700, onboardModelRules::viewHeight);
     m_keyFont = keyIconFont();
     m_mapKeyButton.clear();
