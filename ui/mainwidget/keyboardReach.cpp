@@ -153,3 +153,27 @@ focusReturn::~focusReturn()
     if (m_control && m_control->isVisible() && m_control->isEnabled())
         m_control->setFocus(Qt::OtherFocusReason);
 }
+
+void focusAcrossDisabling::disabling(const QList<QWidget *> &controls)
+{
+    QWidget *focused = QApplication::focusWidget();
+    m_control = controls.contains(focused) ? focused : nullptr;
+    m_movedTo = nullptr;
+}
+
+void focusAcrossDisabling::disabled()
+{
+    if (m_control)
+        m_movedTo = QApplication::focusWidget();
+}
+
+void focusAcrossDisabling::enabled()
+{
+    QPointer<QWidget> control = m_control;
+    const bool stayed = QApplication::focusWidget() == m_movedTo;
+    m_control = nullptr;
+    m_movedTo = nullptr;
+    // Tab's reason: the ring shows, as where the user left it.
+    if (control && stayed && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::TabFocusReason);
+}

@@ -50,3 +50,22 @@ public:
 private:
     QPointer<QWidget> m_control;
 };
+
+// Keeps the keyboard focus of a control across a time it is disabled (while
+// a job it started runs): Qt moves the focus on to the next control, and
+// when the controls are enabled again the focus comes back to it, unless the
+// user has moved it meanwhile.
+class focusAcrossDisabling
+{
+public:
+    // Before controls are disabled.
+    void disabling(const QList<QWidget *> &controls);
+    // After they are disabled.
+    void disabled();
+    // After they are enabled again.
+    void enabled();
+
+private:
+    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_movedTo;
+};

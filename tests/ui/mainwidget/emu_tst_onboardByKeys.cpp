@@ -98,6 +98,9 @@ void tst_OnboardByKeys::onboardTasksByKeysAlone()
     QVERIFY(ringShownRound(download));
     QVERIFY(pressKey(Qt::Key_Space));
     QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Download config successful"));
+    // The button, disabled while the job ran, has the focus again.
+    QTRY_COMPARE(describe(QApplication::focusWidget()), describe(download));
+    QVERIFY(ringShownRound(download));
     const int at = view->getKeyButtonList().indexOf(keyA);
     QVERIFY(at >= 0);
     const hidemu::OnboardFlash memory = hidemu::onboardFlash(m_kbd);

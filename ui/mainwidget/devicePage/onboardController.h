@@ -5,6 +5,7 @@
 #include "ui/mainwidget/devicePage/shownDeviceViews.h"
 #include "device/onboardDownload.h"
 #include "model/onboardSelection.h"
+#include "ui/mainwidget/keyboardReach.h"
 
 #include <QByteArray>
 #include <QList>
@@ -284,4 +285,5 @@ private:
     QMetaObject::Connection m_onboardJobEnd;
     // The running job's progress label and the keyboard it runs for.
     onboardJobProgress *m_pOnboardProgress = nullptr;
+    focusAcrossDisabling m_jobFocus;
 };

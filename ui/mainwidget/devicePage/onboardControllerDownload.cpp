@@ -71,14 +71,21 @@ ackedReportSequence *onboardController::onboardSequence() const
 
 void onboardController::setOnboardControlsEnabled(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(ui->toolButton_OnboardDownload),
-                       static_cast<QWidget *>(ui->toolButton_RestoreFactorySettings),
-                       static_cast<QWidget *>(ui->pushButton_AppMode), static_cast<QWidget *>(ui->pushButton_OnboardMode),
-                       static_cast<QWidget *>(ui->pushButton_OnboardMoreOperate),
-                       static_cast<QWidget *>(ui->pushButton_OnboardConfigMoreOperate),
-                       static_cast<QWidget *>(ui->comboBox_OnboardProfile), static_cast<QWidget *>(ui->pushButton_Fn1Key),
-                       static_cast<QWidget *>(ui->pushButton_Default), static_cast<QWidget *>(ui->pushButton_FN1)})
+    const QList<QWidget *> controls{ui->toolButton_OnboardDownload, ui->toolButton_RestoreFactorySettings,
+                                    ui->pushButton_AppMode, ui->pushButton_OnboardMode,
+                                    ui->pushButton_OnboardMoreOperate, ui->pushButton_OnboardConfigMoreOperate,
+                                    ui->comboBox_OnboardProfile, ui->pushButton_Fn1Key,
+                                    ui->pushButton_Default, ui->pushButton_FN1};
+    // A keyboard user who pressed Download finds the focus on it again
+    // when the job ends.
+    if (!on)
+        m_jobFocus.disabling(controls);
+    for (QWidget *w : controls)
         w->setEnabled(on);
+    if (on)
+        m_jobFocus.enabled();
+    else
+        m_jobFocus.disabled();
     emit sigDeviceListEnabled(on);
     if (!on && m_pOnboardMenuArrow)
         m_pOnboardMenuArrow->hide();
