@@ -3928,4 +3928,11 @@
         <translation>فشلت الترقية: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>يأخذ المفتاح التالي الذي تضغطه. مفتاح Escape يغادر الحقل.</translation>
+    </message>
+</context>
 </TS>

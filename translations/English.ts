@@ -3920,4 +3920,11 @@
         <translation>Upgrade failed: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Takes the next key you press. Escape leaves the field.</translation>
+    </message>
+</context>
 </TS>

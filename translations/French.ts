@@ -3920,4 +3920,11 @@
         <translation>Échec de la mise à jour : %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Prend la prochaine touche pressée. Échap quitte le champ.</translation>
+    </message>
+</context>
 </TS>

@@ -3920,4 +3920,11 @@
         <translation>Update fehlgeschlagen: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Nimmt die nächste gedrückte Taste. Escape verlässt das Feld.</translation>
+    </message>
+</context>
 </TS>

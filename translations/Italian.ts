@@ -3920,4 +3920,11 @@
         <translation>Aggiornamento non riuscito: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Prende il prossimo tasto premuto. Esc lascia il campo.</translation>
+    </message>
+</context>
 </TS>

@@ -3918,4 +3918,11 @@
         <translation>更新に失敗しました：%1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>次に押したキーを受け取ります。Esc でこの欄を離れます。</translation>
+    </message>
+</context>
 </TS>

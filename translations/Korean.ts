@@ -3918,4 +3918,11 @@
         <translation>업그레이드 실패: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>다음에 누른 키를 받습니다. Esc 키로 이 칸을 벗어납니다.</translation>
+    </message>
+</context>
 </TS>

@@ -3922,4 +3922,11 @@
         <translation>Aktualizacja nieudana: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Przyjmuje następny naciśnięty klawisz. Escape opuszcza pole.</translation>
+    </message>
+</context>
 </TS>

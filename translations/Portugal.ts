@@ -3920,4 +3920,11 @@
         <translation>A atualização falhou: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Recebe a próxima tecla premida. Escape sai do campo.</translation>
+    </message>
+</context>
 </TS>

@@ -3922,4 +3922,11 @@
         <translation>Обновление не удалось: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Принимает следующую нажатую клавишу. Escape покидает поле.</translation>
+    </message>
+</context>
 </TS>

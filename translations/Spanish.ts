@@ -3920,4 +3920,11 @@
         <translation>Error al actualizar: %1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>Toma la siguiente tecla que pulse. Escape sale del campo.</translation>
+    </message>
+</context>
 </TS>

@@ -3918,4 +3918,11 @@
         <translation>升级失败：%1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>接收下一个按下的按键。按 Esc 离开此栏。</translation>
+    </message>
+</context>
 </TS>

@@ -3918,4 +3918,11 @@
         <translation>更新失敗：%1</translation>
     </message>
 </context>
+<context>
+    <name>keyboardReach</name>
+    <message>
+        <source>Takes the next key you press. Escape leaves the field.</source>
+        <translation>接收下一個按下的按鍵。按 Esc 離開此欄。</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QWidget>
@@ -127,6 +128,13 @@ void reachAllUnderOnEveryShow(QWidget *root, bool (*keep)(const QWidget *))
         return;
     reachAllUnder(root, keep);
     new reachOnShow(root, keep);
+}
+
+void describeKeyEntry(QWidget *entry)
+{
+    if (entry)
+        entry->setAccessibleDescription(
+            QCoreApplication::translate("keyboardReach", "Takes the next key you press. Escape leaves the field."));
 }
 
 void leaveEntry(QWidget *entry, QWidget *next)

@@ -27,6 +27,10 @@ void reachAllUnder(QWidget *root, bool (*keep)(const QWidget *) = nullptr);
 // the rows a page made meanwhile are reached too. root owns what watches it.
 void reachAllUnderOnEveryShow(QWidget *root, bool (*keep)(const QWidget *) = nullptr);
 
+// Tells a screen reader that the entry takes the next key pressed as its
+// value and that Escape leaves it; called again after a language change.
+void describeKeyEntry(QWidget *entry);
+
 // Takes the focus from an entry: on to `next` when the entry held it (so a
 // keyboard user leaving a field that takes every key goes on from there),
 // else the entry is only left.

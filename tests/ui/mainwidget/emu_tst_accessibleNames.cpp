@@ -65,6 +65,8 @@ private slots:
     void directionButtonsNamedByTheirWay();
     void macroEventRowsNameTheirIcons_data();
     void macroEventRowsNameTheirIcons();
+    void keyFieldsTellHowToLeave_data();
+    void keyFieldsTellHowToLeave();
 
 private:
     DDevicePage *page() const { return m_window->devicePage(); }
@@ -647,6 +649,37 @@ void tst_AccessibleNames::leaveEffectUnsaved(ColorWheelTool *panel)
     QVERIFY(press(panel->findChild<QAbstractButton *>(QStringLiteral("pushButton_Cancel"))));
     QTRY_VERIFY(!page()->lightTab()->isLightChanged());
     QVERIFY(press(button("pushButton_Custom")));
+}
+
+// The fields that take the next key pressed (remap, key combination, the
+// macro page's two) tell a screen reader so, and that Escape leaves them,
+// in the language in use.
+void tst_AccessibleNames::keyFieldsTellHowToLeave_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QStringLiteral("Takes the next key you press. Escape leaves the field.");
+    QTest::newRow("German") << QStringLiteral("Deutsch")
+                            << QString::fromUtf8("Nimmt die n\xC3\xA4" "chste gedr\xC3\xBC" "ckte Taste. Escape verl\xC3\xA4" "sst das Feld.");
+}
+
+void tst_AccessibleNames::keyFieldsTellHowToLeave()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, description);
+    QVERIFY2(settingsDialog::pickLanguage(m_window, language), qPrintable(language));
+    showDevice(m_kbd);
+    QVERIFY(press(button("pushButton_Macro")));
+    QTRY_VERIFY(m_window->findChild<DMacroPage *>() && m_window->findChild<DMacroPage *>()->isVisible());
+    for (const char *name : {"lineEdit_changForKey", "lineEdit_keyCombination", "lineEdit_EnterKey", "lineEdit_PressKey"}) {
+        auto *field = m_window->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(field, name);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Description), description);
+    }
+    QVERIFY(settingsDialog::pickLanguage(m_window, QStringLiteral("English")));
 }
 
 QTEST_MAIN(tst_AccessibleNames)

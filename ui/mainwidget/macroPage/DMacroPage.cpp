@@ -50,6 +50,8 @@ DMacroPage::DMacroPage(QWidget *parent)
     // no key code.
     ui->lineEdit_EnterKey->setReadOnly(true);
     ui->lineEdit_PressKey->setReadOnly(true);
+    keyboardReach::describeKeyEntry(ui->lineEdit_EnterKey);
+    keyboardReach::describeKeyEntry(ui->lineEdit_PressKey);
 
     loadKeyNameTables();
 
@@ -663,6 +665,8 @@ void DMacroPage::retranslate()
     const QString defaultDelay = ui->lineEdit_DefaultDelayNum->text();
     ui->retranslateUi(this);
     ui->lineEdit_DefaultDelayNum->setText(defaultDelay);
+    keyboardReach::describeKeyEntry(ui->lineEdit_EnterKey);
+    keyboardReach::describeKeyEntry(ui->lineEdit_PressKey);
     ui->label->setText(m_isRecording ? tr("Stop") : tr("Record"));
     showTotalTime();
     updateOwnTexts();

@@ -19,6 +19,7 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     ui->lineEdit_changForKey->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->lineEdit_changForKey);
     m_prompt = new placeholderCaption(ui->lineEdit_changForKey);
+    keyboardReach::describeKeyEntry(ui->lineEdit_changForKey);
     applyTheme();
 }
 
@@ -43,6 +44,7 @@ void DChangeKeyPage::setKeyNameMap(QMap<int, QString> map)
 void DChangeKeyPage::retranslate()
 {
     ui->retranslateUi(this);
+    keyboardReach::describeKeyEntry(ui->lineEdit_changForKey);
     m_prompt->takePrompt();
 }
 

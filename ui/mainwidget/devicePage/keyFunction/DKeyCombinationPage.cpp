@@ -19,6 +19,7 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
     , m_hook(nullptr)
 {
     ui->setupUi(this);
+    keyboardReach::describeKeyEntry(ui->lineEdit_keyCombination);
     setHidableButtons(ui->frame);
     ui->lineEdit_keyCombination->installEventFilter(this);
     m_shownFocus = new shownFocus(this, ui->lineEdit_keyCombination);
@@ -74,6 +75,7 @@ QString DKeyCombinationPage::entryText() const
 void DKeyCombinationPage::retranslate()
 {
     ui->retranslateUi(this);
+    keyboardReach::describeKeyEntry(ui->lineEdit_keyCombination);
 }
 
 void DKeyCombinationPage::applyTheme()
