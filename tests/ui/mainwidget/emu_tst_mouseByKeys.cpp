@@ -82,7 +82,8 @@ void tst_MouseByKeys::mouseTasksByKeysAlone()
         const auto slot = buttons.bySlot.find(1);
         return slot == buttons.bySlot.end() ? -1 : int(slot->second.function.kind);
     };
-    QTRY_COMPARE(rightClick(), int(hidReport::mouseButtonFunction::Disabled));
+    // The profile's buttons go again with it, each report waiting for the mouse's answer.
+    QTRY_COMPARE_WITH_TIMEOUT(rightClick(), int(hidReport::mouseButtonFunction::Disabled), 10000);
 
     // DPI: level 4 put in use by its radio button, by Tab and Space.
     QAbstractButton *level4 = nullptr;

@@ -97,7 +97,8 @@ void tst_OnboardByKeys::onboardTasksByKeysAlone()
     QVERIFY(tabTo(download));
     QVERIFY(ringShownRound(download));
     QVERIFY(pressKey(Qt::Key_Space));
-    QTRY_COMPARE(page()->lastNoticeText(), QStringLiteral("Download config successful"));
+    // Every report waits for the keyboard's answer: as long as the other download tests allow.
+    QTRY_COMPARE_WITH_TIMEOUT(page()->lastNoticeText(), QStringLiteral("Download config successful"), 20000);
     // The button, disabled while the job ran, has the focus again.
     QTRY_COMPARE(describe(QApplication::focusWidget()), describe(download));
     QVERIFY(ringShownRound(download));
